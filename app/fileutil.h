@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace wl {
+
+// Data copied from an old disk may carry names in any case (SARAH.LOG for
+// Sarah.log). Returns `path` itself when a file of that exact name exists, else
+// the one entry of its directory whose name matches without regard to case, else
+// `path` unchanged.
+QString ResolveFileCase(const QString& path);
+
+// The names of the ordinary files in `dir` (empty: the working directory) whose
+// name ends in `extension` (".log") in any letter case, sorted by name. A missing
+// directory gives an empty list.
+QStringList FindFiles(const QString& dir, const QString& extension);
+
+// Replaces the file at `path` with `data` so that a failed or interrupted write
+// leaves the old file whole: a temporary file beside it is written, flushed and
+// synced, then renamed over the old one. Returns false, with the old file
+// untouched, on any failure.
+bool WriteFileAtomically(const QString& path, const QByteArray& data);
+
+// Decimal conversion as the settings and the log have always used it: leading
+// blanks skipped, an optional sign, digits up to the first other character, 0
+// when there are none. Values beyond the int range are clamped.
+int AtoiStyle(const QString& text);
+
+} // namespace wl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "hostflags.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+namespace wl {
+
+// Everything the program needs of the platform goes through here, so that a test
+// can answer message boxes and dialogs from a script and record every sound.
+class HostServices {
+public:
+    virtual ~HostServices() = default;
+
+    // Plays a wave file (SND_SYNC, SND_ASYNC, SND_NODEFAULT). A new sound cuts one
+    // still playing. While a synchronous sound plays, windows repaint but take no input.
+    virtual void sndPlaySound(const QString& path, unsigned flags) = 0;
+    virtual void MessageBeep(unsigned type) = 0;
+    // A modal message box owned by `owner` (none while the main window is being
+    // built). Returns IDOK, IDYES or IDNO.
+    virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                           unsigned flags) = 0;
+    // Runs a dialog modally; IDOK when it closed as OK, IDCANCEL otherwise.
+    virtual int Execute(QDialog& dialog) = 0;
+    // Repaints a window at once.
+    virtual void UpdateWindow(QWidget& window) = 0;
+
+    virtual QDateTime CurrentDateTime() = 0;
+    virtual void SeedRandom(unsigned seed) = 0;
+    // A pseudo-random number from 0 to 32767.
+    virtual int Random() = 0;
+
+    // Names of the files in `dir` ending in `extension` in any case, sorted.
+    virtual QStringList FindFiles(const QString& dir, const QString& extension) = 0;
+};
+
+} // namespace wl

@@ -1,0 +1,111 @@
+#include "realhost.h"
+
+#include "fileutil.h"
+#include "tdialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace wl {
+
+namespace {
+
+// Keeps the program from taking keys and clicks while a synchronous sound plays;
+// paint events still pass, so windows stay drawn.
+class InputSwallower final : public QObject {
+public:
+    InputSwallower() { qApp->installEventFilter(this); }
+    ~InputSwallower() override { qApp->removeEventFilter(this); }
+    InputSwallower(const InputSwallower&) = delete;
+    InputSwallower& operator=(const InputSwallower&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+RealHost::RealHost() = default;
+
+RealHost::~RealHost() {
+    // The exit sound was started as the window closed: let it be heard out.
+    // TODO(lead): sound_.WaitUntilQuiet(4000);
+}
+
+void RealHost::sndPlaySound(const QString& path, unsigned flags) {
+    const QString resolved = path.isEmpty() ? path : ResolveFileCase(path);
+    if (flags & SND_ASYNC) {
+        sound_.play(resolved, flags);
+        return;
+    }
+    InputSwallower swallower;
+    sound_.play(resolved, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
+
+void RealHost::MessageBeep(unsigned) { sound_.play(QString(), SND_ASYNC); }
+
+int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                         unsigned flags) {
+    QMessageBox box(owner);
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    const bool question = (flags & MB_ICONEXCLAMATION) == MB_ICONQUESTION;
+    box.setIconPixmap(QPixmap(question ? QStringLiteral(":/pictures/question.png")
+                                       : QStringLiteral(":/pictures/exclamation.png")));
+    TDialog::ApplyLook(box);
+    if ((flags & MB_YESNO) == MB_YESNO) {
+        QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        yes->setIcon(QIcon(QStringLiteral(":/pictures/yes.png")));
+        no->setIcon(QIcon(QStringLiteral(":/pictures/no.png")));
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? IDYES : IDNO;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setIcon(QIcon(QStringLiteral(":/pictures/ok.png")));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return IDOK;
+}
+
+int RealHost::Execute(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void RealHost::UpdateWindow(QWidget& window) { window.repaint(); }
+
+QDateTime RealHost::CurrentDateTime() { return QDateTime::currentDateTime(); }
+
+void RealHost::SeedRandom(unsigned seed) { random_.Seed(seed); }
+
+int RealHost::Random() { return random_.Next(); }
+
+QStringList RealHost::FindFiles(const QString& dir, const QString& extension) {
+    return wl::FindFiles(dir, extension);
+}
+
+} // namespace wl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace wl {
+
+// Plays wave files through one output stream kept open for the whole run, so a sound
+// starts without the cost of opening a device and sounds played in turn join up.
+class SoundOutput {
+public:
+    // Opens the output; without a usable device every play() is silent.
+    SoundOutput();
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    bool hasDevice() const;
+
+    // Plays a wave file. SND_ASYNC returns at once while the sound plays on; SND_SYNC
+    // returns once the sound has gone to the device, calling `idle` about every
+    // millisecond meanwhile so the caller can repaint. Every call ends a sound still
+    // playing. A missing or unplayable file is silent with SND_NODEFAULT and plays a
+    // short chime without it. With no device, returns at once.
+    void play(const QString& path, unsigned flags, const std::function<void()>& idle = {});
+
+private:
+    struct Device;
+    using Samples = std::vector<std::uint8_t>;
+
+    std::optional<Samples> load(const QString& path) const;
+    void waitWhilePlaying(std::size_t bytes, const std::function<void()>& idle);
+
+    std::unique_ptr<Device> device_; // null when there is nothing to play to
+    Samples chime_;
+    bool tailIsDone_ = true; // what is queued belongs to a sound already waited for
+};
+
+} // namespace wl

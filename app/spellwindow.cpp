@@ -1,0 +1,185 @@
+#include "spellwindow.h"
+
+#include "catalogue.h"
+#include "fileutil.h"
+#include "taboutdlg.h"
+#include "ui_mainmenu.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <array>
+
+namespace wl {
+
+namespace {
+
+constexpr int kDefaultWidth = 424;
+constexpr int kDefaultHeight = 465;
+const QString kBackgroundFile = QStringLiteral("wordlark.bmp");
+
+struct Response {
+    int id;
+    void (TSpellWindow::*handler)();
+};
+
+// The commands the window serves; every other menu item stays greyed.
+const std::array kResponseTable{
+    Response{101, &TSpellWindow::CmExit},
+    Response{1, &TSpellWindow::CmAbout},
+};
+
+int CommandId(const QAction& action) {
+    const QString name = action.objectName();
+    return name.startsWith(QLatin1String("cm")) ? name.mid(2).toInt() : 0;
+}
+
+// The client area: the picture at its natural size at the top-left corner.
+class BackgroundView final : public QWidget {
+public:
+    BackgroundView(QWidget* parent, std::function<void(QPainter&)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
+
+} // namespace
+
+TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
+    : host_(host), ui_(std::make_unique<Ui::TSpellWindow>()) {
+    ui_->setupUi(this);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setCentralWidget(new BackgroundView(this, [this](QPainter& p) { Paint(p); }));
+
+    const auto actions = findChildren<QAction*>();
+    for (QAction* action : actions) {
+        const int id = CommandId(*action);
+        if (id != 0)
+            connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    }
+    connect(ui_->fileMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
+    connect(ui_->utilitiesMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
+    EnableCommands();
+
+    ReadSettings();
+    if (BitmapOption != 0 && CheckBackgroundFile())
+        LoadBackground();
+    SizeWindow();
+}
+
+TSpellWindow::~TSpellWindow() {
+    if (ExitWave != 0)
+        host_.sndPlaySound(WavePath + QStringLiteral("exit.wav"), SND_ASYNC | SND_NODEFAULT);
+    WriteSettings();
+}
+
+void TSpellWindow::SetupWindow() {
+    host_.SeedRandom(static_cast<unsigned>(host_.CurrentDateTime().toSecsSinceEpoch()));
+    if (StartupWave != 0)
+        host_.sndPlaySound(WavePath + QStringLiteral("startup.wav"), SND_ASYNC | SND_NODEFAULT);
+    RefreshCatalogue();
+}
+
+bool TSpellWindow::HasHandler(int id) const {
+    return std::any_of(kResponseTable.begin(), kResponseTable.end(),
+                       [id](const Response& r) { return r.id == id; });
+}
+
+bool TSpellWindow::Command(int id) {
+    for (const Response& response : kResponseTable) {
+        if (response.id == id) {
+            (this->*response.handler)();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSpellWindow::EnableCommands() {
+    const auto actions = findChildren<QAction*>();
+    for (QAction* action : actions) {
+        const int id = CommandId(*action);
+        if (id != 0)
+            action->setEnabled(HasHandler(id));
+    }
+}
+
+void TSpellWindow::CmExit() { close(); }
+
+void TSpellWindow::CmAbout() {
+    TAboutDlg dialog(this);
+    host_.Execute(dialog);
+}
+
+bool TSpellWindow::CheckBackgroundFile() {
+    // A file that is there but is no readable picture counts as missing.
+    QImageReader reader(ResolveFileCase(kBackgroundFile));
+    if (reader.canRead())
+        return true;
+    BitmapOption = 0;
+    host_.MessageBeep(MB_ICONEXCLAMATION);
+    host_.MessageBox(isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
+                     QStringLiteral("FILE ERROR"), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void TSpellWindow::LoadBackground() {
+    QPixmap picture(ResolveFileCase(kBackgroundFile));
+    if (!picture.isNull())
+        Background = std::move(picture);
+}
+
+void TSpellWindow::Paint(QPainter& painter) {
+    if (BitmapOption == 0 || !Background)
+        return;
+    painter.drawPixmap(0, 0, *Background);
+}
+
+void TSpellWindow::SizeWindow() {
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    QSize client(kDefaultWidth, kDefaultHeight);
+    if (BitmapOption != 0 && Background) {
+        client = QSize(Background->width(), Background->height() + menuBar()->sizeHint().height());
+    } else {
+        client -= frameExtra;
+    }
+    setFixedSize(client);
+    const QSize outer = client + frameExtra;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+void TSpellWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window manager's frame is known only once the window is shown.
+    if (!placed_) {
+        placed_ = true;
+        if (frameGeometry().size() != geometry().size())
+            SizeWindow();
+    }
+}
+
+void TSpellWindow::RefreshCatalogue() {
+    BuildCatalogue(host_.FindFiles(LogPath, QStringLiteral(".log")),
+                   host_.FindFiles(ListPath, QStringLiteral(".lst")),
+                   Catalogue{UserData, ListData, DeleteListData}, LastUser, LastList);
+}
+
+} // namespace wl

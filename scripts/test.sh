@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Widget tests need no
+# display; the sound tests play into a PulseAudio null sink started here.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh"
+eval "$(bash "$root/scripts/start-test-audio.sh")"
+cd "$root"
+QT_QPA_PLATFORM=offscreen ctest --preset default -j2

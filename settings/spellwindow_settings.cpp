@@ -1,0 +1,36 @@
+// The main window's settings: read while it is built, written while it is destroyed.
+#include "settingsfile.h"
+#include "spellwindow.h"
+
+namespace wl {
+
+void TSpellWindow::ReadSettings() {
+    std::optional<Settings> read = ReadSettingsFile(SettingsFileName);
+    const Settings s = read.value_or(Settings{});
+    LastUser = s.LastUser;
+    LastList = s.LastList;
+    WavePath = s.WavePath;
+    ListPath = s.ListPath;
+    LogPath = s.LogPath;
+    LogReset = s.LogReset;
+    StartupWave = s.StartupWave;
+    ExitWave = s.ExitWave;
+    BitmapOption = s.BitmapOption;
+    if (!read) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(nullptr,
+                         QStringLiteral("Error in opening WORDLARK.INI\nWordlark will recreate "
+                                        "file.\nCheck 'Options' to set your\ndirectories and/or "
+                                        "options."),
+                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void TSpellWindow::WriteSettings() {
+    const Settings s{LastUser, LastList,     WavePath, ListPath,    LogPath,
+                     LogReset, StartupWave, ExitWave, BitmapOption};
+    // The program is ending and has no window left to report on; the old file stays whole.
+    WriteSettingsFile(SettingsFileName, s);
+}
+
+} // namespace wl

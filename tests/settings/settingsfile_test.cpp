@@ -1,0 +1,118 @@
+#include "settingsfile.h"
+#include "unprivileged.h"
+#include "workdir.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace wl;
+using wl::test::ReadFile;
+using wl::test::TempWorkDir;
+using wl::test::WriteFile;
+
+namespace {
+
+Settings ReadText(const QByteArray& text) {
+    TempWorkDir dir;
+    WriteFile(QStringLiteral("wordlark.ini"), text);
+    auto read = ReadSettingsFile(QStringLiteral("wordlark.ini"));
+    EXPECT_TRUE(read.has_value());
+    return read.value_or(Settings{});
+}
+
+} // namespace
+
+TEST(SettingsFile, ReadsNineValuesByPosition) {
+    const Settings s = ReadText("LastUser=Tom\r\nLastList=WEEK1\r\nWavePath=c:\\a=b\\\r\n"
+                                "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=-3\r\n"
+                                "StartupWave=2\r\nExitWave=0\r\nBitmapOption=1\r\n");
+    EXPECT_EQ(s.LastUser, "Tom");
+    EXPECT_EQ(s.LastList, "WEEK1");
+    EXPECT_EQ(s.WavePath, "c:\\a=b\\");
+    EXPECT_EQ(s.ListPath, "lists/");
+    EXPECT_EQ(s.LogPath, "logs/");
+    EXPECT_EQ(s.LogReset, -3);
+    EXPECT_EQ(s.StartupWave, 2);
+    EXPECT_EQ(s.ExitWave, 0);
+    EXPECT_EQ(s.BitmapOption, 1);
+}
+
+TEST(SettingsFile, KeysAreIgnoredAndPositionDecides) {
+    // Swapped first two lines, a bare value, lone LF line ends and blank lines.
+    const Settings s = ReadText("\n\nLastList=WEEK1\nTom\n\n  \nWavePath=w/\nListPath=l/\n"
+                                "LogPath=g/\nLogReset=7x\n\nStartupWave=abc\nExitWave=1\n"
+                                "BitmapOption=0\n\n\n");
+    EXPECT_EQ(s.LastUser, "WEEK1");
+    EXPECT_EQ(s.LastList, "Tom");
+    EXPECT_EQ(s.LogReset, 7);
+    EXPECT_EQ(s.StartupWave, 0);
+    EXPECT_EQ(s.ExitWave, 1);
+    EXPECT_EQ(s.BitmapOption, 0);
+}
+
+TEST(SettingsFile, ShortFileGivesEmptyTextsAndZeros) {
+    const Settings s = ReadText("LastUser=Tom\r\nLastList=A\r\nWavePath=w/\r\nListPath=l/\r\n"
+                                "LogPath=g/\r\n");
+    EXPECT_EQ(s.LogPath, "g/");
+    EXPECT_EQ(s.LogReset, 0);
+    EXPECT_EQ(s.StartupWave, 0);
+    EXPECT_EQ(s.ExitWave, 0);
+    EXPECT_EQ(s.BitmapOption, 0);
+    const Settings empty = ReadText("");
+    EXPECT_EQ(empty.LastUser, "");
+    EXPECT_EQ(empty.WavePath, "");
+    EXPECT_EQ(empty.LogReset, 0);
+}
+
+TEST(SettingsFile, ValueWithBlanksSurvivesARoundTrip) {
+    TempWorkDir dir;
+    Settings s;
+    s.LastUser = QStringLiteral("Mary Ann");
+    s.ListPath = QStringLiteral("My Lists/");
+    s.LogReset = -3;
+    s.StartupWave = 2;
+    ASSERT_TRUE(WriteSettingsFile(QStringLiteral("wordlark.ini"), s));
+    const Settings back = ReadSettingsFile(QStringLiteral("wordlark.ini")).value();
+    EXPECT_EQ(back.LastUser, "Mary Ann");
+    EXPECT_EQ(back.ListPath, "My Lists/");
+    EXPECT_EQ(back.LogReset, -3);
+    EXPECT_EQ(back.StartupWave, 2);
+}
+
+TEST(SettingsFile, DefaultsAreWrittenAsNineCrLfLines) {
+    TempWorkDir dir;
+    ASSERT_TRUE(WriteSettingsFile(QStringLiteral("wordlark.ini"), Settings{}));
+    EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")),
+              QByteArray("LastUser=\r\nLastList=\r\nWavePath=wordlark/\r\nListPath=wordlark/\r\n"
+                         "LogPath=wordlark/\r\nLogReset=5\r\nStartupWave=1\r\nExitWave=1\r\n"
+                         "BitmapOption=1\r\n"));
+}
+
+TEST(SettingsFile, MissingFileReadsAsNothing) {
+    TempWorkDir dir;
+    EXPECT_FALSE(ReadSettingsFile(QStringLiteral("wordlark.ini")).has_value());
+}
+
+TEST(SettingsFile, FileNamedInOtherCaseIsFound) {
+    TempWorkDir dir;
+    WriteFile(QStringLiteral("WORDLARK.INI"), "LastUser=Tom\r\n");
+    EXPECT_EQ(ReadSettingsFile(QStringLiteral("wordlark.ini")).value().LastUser, "Tom");
+}
+
+TEST(SettingsFile, FailedWriteLeavesTheOldFileByteForByte) {
+    TempWorkDir dir;
+    const QByteArray old = "LastUser=Old\r\n";
+    WriteFile(QStringLiteral("cfg/wordlark.ini"), old);
+    const QByteArray cfg = QFileInfo(QStringLiteral("cfg")).absoluteFilePath().toLocal8Bit();
+    const QByteArray top = QDir::currentPath().toLocal8Bit();
+    ASSERT_EQ(chmod(top.constData(), 0755), 0);
+    ASSERT_EQ(chmod(cfg.constData(), 0555), 0);
+    const bool written = wl::test::RunUnprivileged(
+        [] { return WriteSettingsFile(QStringLiteral("cfg/wordlark.ini"), Settings{}); });
+    chmod(cfg.constData(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(QStringLiteral("cfg/wordlark.ini")), old);
+}

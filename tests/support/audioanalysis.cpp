@@ -1,0 +1,291 @@
+#include "audioanalysis.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+namespace wl::test {
+
+namespace {
+
+std::uint32_t le32(const char* p) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | std::uint8_t(p[i]);
+    return v;
+}
+
+std::uint16_t le16(const char* p) { return std::uint16_t(std::uint8_t(p[0]) | std::uint8_t(p[1]) << 8); }
+
+struct Format {
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+};
+
+// Walks the chunks up to "data", noting the format on the way.
+std::optional<qint64> walkChunks(const QByteArray& bytes, Format* format) {
+    if (bytes.size() < 12 || std::memcmp(bytes.constData(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.constData() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    qint64 at = 12;
+    while (at + 8 <= bytes.size()) {
+        const char* chunk = bytes.constData() + at;
+        const std::uint32_t size = le32(chunk + 4);
+        if (std::memcmp(chunk, "data", 4) == 0)
+            return at + 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && format && at + 8 + 16 <= bytes.size()) {
+            format->channels = le16(chunk + 10);
+            format->rate = int(le32(chunk + 12));
+            format->bits = le16(chunk + 22);
+            if (le16(chunk + 8) != 1) // PCM only
+                format->bits = 0;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// Where the signal goes from one side of zero to the other, with hysteresis so that noise
+// near zero makes no crossings. Positions are in samples.
+std::vector<double> zeroCrossings(const std::vector<float>& x, std::size_t from, std::size_t to,
+                                  double hysteresis) {
+    std::vector<double> crossings;
+    int side = 0;
+    std::size_t last = from; // last sample on the current side
+    for (std::size_t i = from; i < to; ++i) {
+        const int now = x[i] > hysteresis ? 1 : x[i] < -hysteresis ? -1 : 0;
+        if (now == 0)
+            continue;
+        if (side != 0 && now != side) {
+            // interpolate the zero between the last sample on the old side and this one
+            std::size_t j = i - 1;
+            while (j > last && (x[j] > 0) != (side > 0))
+                --j;
+            const double a = x[j], b = x[j + 1];
+            crossings.push_back(double(j) + (a != b ? a / (a - b) : 0.5));
+        }
+        side = now;
+        last = i;
+    }
+    return crossings;
+}
+
+} // namespace
+
+std::optional<qint64> wavDataOffset(const QByteArray& head) { return walkChunks(head, nullptr); }
+
+std::optional<Recording> readWav(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    Format format;
+    const std::optional<qint64> offset = walkChunks(bytes, &format);
+    if (!offset || format.channels <= 0 || format.rate <= 0 ||
+        (format.bits != 8 && format.bits != 16))
+        return std::nullopt;
+
+    const int sampleBytes = format.bits / 8;
+    const qint64 frameBytes = qint64(sampleBytes) * format.channels;
+    const qint64 frames = (bytes.size() - *offset) / frameBytes;
+    Recording r;
+    r.rate = format.rate;
+    r.samples.resize(std::size_t(frames));
+    const char* p = bytes.constData() + *offset;
+    for (qint64 f = 0; f < frames; ++f) {
+        double sum = 0;
+        for (int c = 0; c < format.channels; ++c, p += sampleBytes)
+            sum += sampleBytes == 1 ? (std::uint8_t(*p) - 128) / 128.0
+                                    : std::int16_t(le16(p)) / 32768.0;
+        r.samples[std::size_t(f)] = float(sum / format.channels);
+    }
+    return r;
+}
+
+std::vector<Span> soundSpans(const Recording& r, double threshold, double bridge) {
+    std::vector<Span> spans;
+    const auto gap = std::size_t(bridge * r.rate);
+    std::optional<std::size_t> first, last;
+    for (std::size_t i = 0; i < r.samples.size(); ++i) {
+        if (std::abs(r.samples[i]) <= threshold)
+            continue;
+        if (last && i - *last > gap) {
+            spans.push_back({double(*first) / r.rate, double(*last + 1) / r.rate});
+            first.reset();
+        }
+        if (!first)
+            first = i;
+        last = i;
+    }
+    if (first)
+        spans.push_back({double(*first) / r.rate, double(*last + 1) / r.rate});
+    return spans;
+}
+
+std::vector<Tone> findTones(const Recording& r, double threshold) {
+    // A pitch change of more than this between half waves starts a new tone.
+    constexpr double kPitchStep = 0.12;
+    // Fewer half waves than this are the seam between two tones, not a tone of their own.
+    constexpr std::size_t kMinHalfWaves = 4;
+
+    std::vector<Tone> tones;
+    for (const Span& span : soundSpans(r, threshold)) {
+        const auto from = std::size_t(span.start * r.rate);
+        const auto to = std::min(r.samples.size(), std::size_t(std::ceil(span.end * r.rate)));
+        const std::vector<double> zc = zeroCrossings(r.samples, from, to, threshold / 2);
+
+        // Groups of consecutive half waves of about one length: [first crossing, last crossing].
+        std::vector<std::pair<std::size_t, std::size_t>> groups;
+        for (std::size_t i = 1; i < zc.size(); ++i) {
+            if (!groups.empty()) {
+                auto& [a, b] = groups.back();
+                const double mean = (zc[b] - zc[a]) / double(b - a);
+                if (std::abs(zc[i] - zc[i - 1] - mean) <= kPitchStep * mean) {
+                    b = i;
+                    continue;
+                }
+            }
+            groups.emplace_back(i - 1, i);
+        }
+        std::erase_if(groups, [](const auto& g) { return g.second - g.first < kMinHalfWaves; });
+
+        const std::size_t firstTone = tones.size();
+        for (const auto& [a, b] : groups) {
+            const double halfWave = (zc[b] - zc[a]) / double(b - a);
+            tones.push_back({zc[a] / r.rate, zc[b] / r.rate, r.rate / (2 * halfWave)});
+        }
+        if (tones.size() == firstTone)
+            continue;
+        // Tones meet at the seams and reach out to the edges of the sound.
+        tones[firstTone].start = span.start;
+        tones.back().end = span.end;
+        for (std::size_t t = firstTone + 1; t < tones.size(); ++t)
+            tones[t].start = tones[t - 1].end;
+    }
+    return tones;
+}
+
+bool makeToneWav(const QString& path, const ToneFile& tone) {
+    QStringList args{"-n",
+                     "-D",
+                     "-r",
+                     QString::number(tone.rate),
+                     "-b",
+                     QString::number(tone.bits),
+                     "-e",
+                     tone.bits == 8 ? "unsigned-integer" : "signed-integer",
+                     "-c",
+                     QString::number(tone.channels),
+                     path,
+                     "synth",
+                     QString::number(tone.seconds),
+                     "sine",
+                     QString::number(tone.freq),
+                     "vol",
+                     "0.5"};
+    if (tone.silenceBefore > 0 || tone.silenceAfter > 0)
+        args << "pad" << QString::number(tone.silenceBefore) << QString::number(tone.silenceAfter);
+    QProcess sox;
+    sox.start("sox", args);
+    return sox.waitForFinished(10000) && sox.exitStatus() == QProcess::NormalExit &&
+           sox.exitCode() == 0;
+}
+
+bool pulseReachable() {
+    QProcess pactl;
+    pactl.start("pactl", {"info"});
+    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
+}
+
+SinkRecorder::SinkRecorder(QString sink, QString path)
+    : sink_(std::move(sink)), path_(std::move(path)) {}
+
+SinkRecorder::~SinkRecorder() {
+    watching_ = false;
+    if (watcher_.joinable())
+        watcher_.join();
+    for (QProcess* p : {&recorder_, &zeros_}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(2000);
+        }
+    }
+}
+
+bool SinkRecorder::start() {
+    zeros_.start("pacat", {"--playback", "--raw", "--device=" + sink_, "--format=s16le",
+                           "--rate=48000", "--channels=2", "/dev/zero"});
+    recorder_.start("parecord", {"--device=" + sink_ + ".monitor", "--format=s16le",
+                                 "--rate=" + QString::number(kRate), "--channels=1",
+                                 "--file-format=wav", "--latency-msec=5", path_});
+    if (!zeros_.waitForStarted(5000) || !recorder_.waitForStarted(5000))
+        return false;
+    watching_ = true;
+    watcher_ = std::thread(&SinkRecorder::watch, this);
+    // Wait for a tenth of a second of recording, so whatever is played next is in it.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < deadline) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path_.toStdString(), ec);
+        if (!ec && size > 1000 + 2 * kRate / 10)
+            return recorder_.state() == QProcess::Running;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+void SinkRecorder::watch() {
+    const std::string path = path_.toStdString();
+    while (watching_) {
+        std::error_code ec;
+        const auto size = qint64(std::filesystem::file_size(path, ec));
+        const auto now = Clock::now();
+        if (!ec) {
+            std::lock_guard lock(mutex_);
+            if (!dataOffset_ && size > 0) {
+                QFile file(path_);
+                if (file.open(QIODevice::ReadOnly))
+                    dataOffset_ = wavDataOffset(file.read(4096));
+            }
+            if (dataOffset_ && size > *dataOffset_ + 2) {
+                const qint64 frames = (size - *dataOffset_) / 2;
+                // the last frame written was heard by now, and the first one (frames-1)/rate before
+                const auto origin =
+                    now - std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(double(frames - 1) / kRate));
+                if (!origin_ || origin < *origin_)
+                    origin_ = origin;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+std::optional<double> SinkRecorder::positionAt(Clock::time_point t) const {
+    std::lock_guard lock(mutex_);
+    if (!origin_)
+        return std::nullopt;
+    return std::chrono::duration<double>(t - *origin_).count();
+}
+
+std::optional<Recording> SinkRecorder::stop() {
+    watching_ = false;
+    if (watcher_.joinable())
+        watcher_.join();
+    // parecord closes its file properly on SIGTERM
+    recorder_.terminate();
+    const bool recorded = recorder_.waitForFinished(5000);
+    zeros_.terminate();
+    zeros_.waitForFinished(5000);
+    if (!recorded)
+        return std::nullopt;
+    return readWav(path_);
+}
+
+} // namespace wl::test

@@ -1,0 +1,112 @@
+#pragma once
+
+// Helpers for checking what really came out of the sound path: wave fixtures made with sox,
+// a recorder on a PulseAudio null sink's monitor, and finding sounds and tones in a recording.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace wl::test {
+
+inline constexpr const char* kTestSink = "wordlark_null";
+
+struct Recording {
+    int rate = 0;
+    std::vector<float> samples; // mono, full scale is 1
+
+    double seconds() const { return rate ? double(samples.size()) / rate : 0; }
+};
+
+// Where the sample data of a RIFF wave starts, if the header got that far.
+std::optional<qint64> wavDataOffset(const QByteArray& head);
+
+// Reads 8- or 16-bit PCM, channels averaged. Data runs to the end of the file, so a file
+// whose writer never came back to fill in its sizes still reads whole.
+std::optional<Recording> readWav(const QString& path);
+
+struct Span {
+    double start = 0; // seconds
+    double end = 0;
+    double length() const { return end - start; }
+};
+
+// Stretches above `threshold`; quieter moments shorter than `bridge` seconds (a wave passing
+// through zero) do not split a stretch.
+std::vector<Span> soundSpans(const Recording& r, double threshold = 0.02, double bridge = 0.001);
+
+struct Tone {
+    double start = 0;
+    double end = 0;
+    double freq = 0;
+    double length() const { return end - start; }
+};
+
+// Splits each sound where its pitch (from zero crossings) changes, so two steady tones played
+// back to back come out as two tones even with no silence between them.
+std::vector<Tone> findTones(const Recording& r, double threshold = 0.02);
+
+struct ToneFile {
+    double freq = 440;
+    double seconds = 0.5;
+    int rate = 22050;
+    int bits = 16;
+    int channels = 1;
+    double silenceBefore = 0;
+    double silenceAfter = 0;
+};
+
+// A sine at half of full scale, written by sox.
+bool makeToneWav(const QString& path, const ToneFile& tone);
+
+// Whether `pactl info` reaches a PulseAudio server.
+bool pulseReachable();
+
+// Records `sink`'s monitor to a mono 48 kHz wave. A stream of zeros plays into the sink
+// meanwhile: it adds nothing audible, but keeps the sink running in real time, so positions in
+// the recording are times. The file's growth is watched to tie those positions to the clock.
+class SinkRecorder {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SinkRecorder(QString sink, QString path);
+    ~SinkRecorder();
+    SinkRecorder(const SinkRecorder&) = delete;
+    SinkRecorder& operator=(const SinkRecorder&) = delete;
+
+    // Returns once recorded data is arriving.
+    bool start();
+    std::optional<Recording> stop();
+
+    // The position in the recording (seconds) that reached the sink no earlier than `t`.
+    // Every sample is written to the file after it reached the sink, so the earliest time
+    // each position was seen in the file bounds when it got there; the tightest bound over
+    // many looks is kept. So a sound found at a later position reached the sink after `t`
+    // by no more than that difference.
+    std::optional<double> positionAt(Clock::time_point t) const;
+
+    static constexpr int kRate = 48000;
+
+private:
+    void watch();
+
+    QString sink_;
+    QString path_;
+    QProcess zeros_;
+    QProcess recorder_;
+    std::thread watcher_;
+    std::atomic<bool> watching_ = false;
+    mutable std::mutex mutex_;
+    std::optional<qint64> dataOffset_;
+    std::optional<Clock::time_point> origin_; // earliest time consistent with every look
+};
+
+} // namespace wl::test

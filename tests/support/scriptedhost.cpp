@@ -1,0 +1,104 @@
+#include "scriptedhost.h"
+
+#include "fileutil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace wl::test {
+
+std::vector<HostCall> ScriptedHost::CallsOf(HostCall::Kind kind) const {
+    std::vector<HostCall> found;
+    for (const HostCall& call : calls) {
+        if (call.kind == kind)
+            found.push_back(call);
+    }
+    return found;
+}
+
+QStringList ScriptedHost::SoundsPlayed() const {
+    QStringList sounds;
+    for (const HostCall& call : calls) {
+        if (call.kind == HostCall::Sound)
+            sounds.append(call.text);
+    }
+    return sounds;
+}
+
+void ScriptedHost::sndPlaySound(const QString& path, unsigned flags) {
+    calls.push_back({HostCall::Sound, path, {}, flags});
+}
+
+void ScriptedHost::MessageBeep(unsigned type) { calls.push_back({HostCall::Beep, {}, {}, type}); }
+
+int ScriptedHost::MessageBox(QWidget*, const QString& text, const QString& caption,
+                             unsigned flags) {
+    calls.push_back({HostCall::MessageBox, text, caption, flags});
+    if (!answers_.empty()) {
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    if ((flags & MB_YESNO) == MB_YESNO) {
+        ADD_FAILURE() << "unscripted question: " << text.toStdString();
+        return IDNO;
+    }
+    return IDOK;
+}
+
+int ScriptedHost::Execute(QDialog& dialog) {
+    calls.push_back({HostCall::Dialog, dialog.windowTitle(), {}, 0});
+    if (dialogs_.empty()) {
+        ADD_FAILURE() << "unscripted dialog: " << dialog.windowTitle().toStdString();
+        return IDCANCEL;
+    }
+    DialogAction action = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    QTimer::singleShot(0, &dialog, [&dialog, action = std::move(action)] {
+        action(dialog);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the script left the dialog open: "
+                          << dialog.windowTitle().toStdString();
+            dialog.reject();
+        }
+    });
+    return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void ScriptedHost::UpdateWindow(QWidget&) { calls.push_back({HostCall::Repaint, {}, {}, 0}); }
+
+void ScriptedHost::SeedRandom(unsigned s) {
+    seed = s;
+    random_.Seed(s);
+}
+
+int ScriptedHost::Random() {
+    if (!randoms_.empty()) {
+        const int value = randoms_.front();
+        randoms_.pop_front();
+        return value;
+    }
+    return random_.Next();
+}
+
+QStringList ScriptedHost::FindFiles(const QString& dir, const QString& extension) {
+    return wl::FindFiles(dir, extension);
+}
+
+void ClickButton(QDialog& dialog, const char* name) {
+    Control<QAbstractButton>(dialog, name).click();
+}
+
+void PressKey(QDialog& dialog, int key, const QString& text) {
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+} // namespace wl::test

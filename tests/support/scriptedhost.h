@@ -1,0 +1,79 @@
+#pragma once
+
+#include "hostservices.h"
+#include "qtprinters.h"
+#include "randomsource.h"
+
+#include <QDialog>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace wl::test {
+
+// One call the program made of its host, in order.
+struct HostCall {
+    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint };
+    Kind kind;
+    QString text;    // sound path, message text, dialog title
+    QString caption; // message box caption
+    unsigned flags = 0;
+};
+
+// Host services for tests: records every call, answers message boxes and modal
+// dialogs from a script that acts on the real dialog objects while they are open,
+// and gives a fixed clock and scripted random numbers.
+class ScriptedHost final : public HostServices {
+public:
+    using DialogAction = std::function<void(QDialog&)>;
+
+    // The next modal dialog runs `action` once it is open; the action must close it.
+    void OnDialog(DialogAction action) { dialogs_.push_back(std::move(action)); }
+    // The next message box answers `answer`. Without a script, OK boxes answer IDOK
+    // and a Yes/No box is a test failure.
+    void AnswerMessageBox(int answer) { answers_.push_back(answer); }
+    // Random() gives these numbers first, then a seeded sequence.
+    void QueueRandom(int value) { randoms_.push_back(value); }
+
+    bool ScriptDone() const { return dialogs_.empty() && answers_.empty(); }
+
+    std::vector<HostCall> calls;
+    QDateTime now{QDate(1995, 3, 7), QTime(9, 5)};
+    unsigned seed = 0;
+
+    std::vector<HostCall> CallsOf(HostCall::Kind kind) const;
+    QStringList SoundsPlayed() const;
+
+    void sndPlaySound(const QString& path, unsigned flags) override;
+    void MessageBeep(unsigned type) override;
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                   unsigned flags) override;
+    int Execute(QDialog& dialog) override;
+    void UpdateWindow(QWidget& window) override;
+    QDateTime CurrentDateTime() override { return now; }
+    void SeedRandom(unsigned s) override;
+    int Random() override;
+    QStringList FindFiles(const QString& dir, const QString& extension) override;
+
+private:
+    std::deque<DialogAction> dialogs_;
+    std::deque<int> answers_;
+    std::deque<int> randoms_;
+    RandomSource random_;
+};
+
+// Helpers for dialog actions: find a control by its id's object name.
+template <typename W> W& Control(QDialog& dialog, const char* name) {
+    W* widget = dialog.findChild<W*>(QString::fromLatin1(name));
+    if (widget == nullptr)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *widget;
+}
+void ClickButton(QDialog& dialog, const char* name);
+inline void PressOk(QDialog& dialog) { ClickButton(dialog, "id1"); }
+inline void PressCancel(QDialog& dialog) { ClickButton(dialog, "id2"); }
+// Sends a key press to the widget that has the focus in the dialog.
+void PressKey(QDialog& dialog, int key, const QString& text = QString());
+
+} // namespace wl::test
