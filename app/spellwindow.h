@@ -2,6 +2,7 @@
 
 #include "hostservices.h"
 #include "transferdata.h"
+#include "wordarray.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -100,6 +101,8 @@ public:
     int ExitWave = 0;
     int BitmapOption = 0;
     std::optional<QPixmap> Background;
+    // The words of the list loaded last.
+    TWordArray SpellWords;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -75,6 +75,11 @@ std::vector<double> zeroCrossings(const std::vector<float>& x, std::size_t from,
     return crossings;
 }
 
+// A pitch change of more than this between half waves starts a new tone.
+constexpr double kPitchStep = 0.12;
+// Fewer half waves than this are the seam between two tones, not a tone of their own.
+constexpr std::size_t kMinHalfWaves = 4;
+
 } // namespace
 
 std::optional<qint64> wavDataOffset(const QByteArray& head) { return walkChunks(head, nullptr); }
@@ -128,11 +133,6 @@ std::vector<Span> soundSpans(const Recording& r, double threshold, double bridge
 }
 
 std::vector<Tone> findTones(const Recording& r, double threshold) {
-    // A pitch change of more than this between half waves starts a new tone.
-    constexpr double kPitchStep = 0.12;
-    // Fewer half waves than this are the seam between two tones, not a tone of their own.
-    constexpr std::size_t kMinHalfWaves = 4;
-
     std::vector<Tone> tones;
     for (const Span& span : soundSpans(r, threshold)) {
         const auto from = std::size_t(span.start * r.rate);

@@ -86,11 +86,11 @@ public:
     bool start();
     std::optional<Recording> stop();
 
-    // The position in the recording (seconds) that reached the sink no earlier than `t`.
-    // Every sample is written to the file after it reached the sink, so the earliest time
-    // each position was seen in the file bounds when it got there; the tightest bound over
-    // many looks is kept. So a sound found at a later position reached the sink after `t`
-    // by no more than that difference.
+    // Ties the clock to the recording: the position (seconds) of the sample that reached the
+    // sink at `t`, give or take a bound. Each sample is written to the file after it reached
+    // the sink, and the file is watched as it grows; the earliest each position was seen
+    // bounds when it got there, and the tightest of those bounds is kept. A sound found at
+    // position p thus reached the sink at most p - positionAt(t) seconds after `t`.
     std::optional<double> positionAt(Clock::time_point t) const;
 
     static constexpr int kRate = 48000;

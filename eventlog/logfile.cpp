@@ -1,0 +1,37 @@
+#include "logfile.h"
+
+#include "fileutil.h"
+
+#include <QFile>
+
+namespace wl {
+
+QString LogFilePath(const QString& logPath, const QString& userName) {
+    return logPath + userName.left(8) + QStringLiteral(".log");
+}
+
+QByteArray LogLine(const QString& user, const QString& list, int score, const QDateTime& when) {
+    const QDate date = when.date();
+    const QTime time = when.time();
+    int hour = time.hour();
+    const char* suffix = "a.m.";
+    if (hour >= 12) {
+        suffix = "p.m.";
+        if (hour > 12)
+            hour -= 12;
+    }
+    const QString stamp = QString::asprintf("%d/%d/%d %2d:%02d%s", date.month(), date.day(),
+                                            date.year(), hour, time.minute(), suffix);
+    return (user + u' ' + list + u' ' + QString::number(score) + u' ' + stamp).toUtf8() +
+           "\r\n";
+}
+
+bool AppendLogLine(const QString& path, const QByteArray& line) {
+    QFile file(ResolveFileCase(path));
+    // Unbuffered, so the line reaches the file in one write at its end.
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    return file.write(line) == line.size();
+}
+
+} // namespace wl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace wl {
+
+// A user's log: the log directory, the first 8 characters of the name as they
+// stand, and ".log". Users whose names agree in 8 characters share a log.
+QString LogFilePath(const QString& logPath, const QString& userName);
+
+// One log line: user, list, score, "month/day/year " and the time on a 12-hour
+// dial with the hour padded to two places ("3/7/1995  9:05a.m."), ended by CR LF.
+QByteArray LogLine(const QString& user, const QString& list, int score, const QDateTime& when);
+
+// Appends one complete line in a single write, so two programs appending to one
+// log, or a crash, never leave half a line. A file of the name in another letter
+// case is used when no file of the exact name exists. False when the log cannot
+// be opened or written.
+bool AppendLogLine(const QString& path, const QByteArray& line);
+
+} // namespace wl

@@ -1,0 +1,33 @@
+// Loading a spelling list into the word array, and naming a word's sound file.
+#include "listfile.h"
+#include "spellwindow.h"
+
+namespace wl {
+
+bool TSpellWindow::LoadSpellingList() { return LoadSpellingList(LastList); }
+
+bool TSpellWindow::LoadSpellingList(const QString& name) {
+    SpellWords.Flush();
+    const QString path = ListPath + name + QStringLiteral(".lst");
+    const std::optional<QStringList> entries = ReadListEntries(path);
+    if (!entries) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this, QStringLiteral("Error in Opening File: %1").arg(path),
+                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    // Blank and one-letter lines are no words to test.
+    for (const QString& entry : *entries) {
+        if (entry.size() >= 2)
+            SpellWords.Append(entry);
+    }
+    WordCount = SpellWords.Count();
+    RightCount = WordCount;
+    return true;
+}
+
+QString TSpellWindow::WordSoundName(const QString& word) const {
+    return WavePath + WordSoundFileName(word);
+}
+
+} // namespace wl
