@@ -5,7 +5,9 @@ namespace wl {
 namespace {
 constexpr int kNameChars = 19;
 
-QString BaseName(const QString& fileName) { return fileName.left(fileName.size() - 4); }
+QString BaseName(const QString& fileName) {
+    return fileName.left(fileName.size() - 4);
+}
 } // namespace
 
 QString UserNameFromLogFile(const QString& fileName) {
@@ -18,7 +20,9 @@ QString UserNameFromLogFile(const QString& fileName) {
     return name;
 }
 
-QString ListNameFromListFile(const QString& fileName) { return BaseName(fileName); }
+QString ListNameFromListFile(const QString& fileName) {
+    return BaseName(fileName);
+}
 
 void BuildCatalogue(const QStringList& logFiles, const QStringList& listFiles, Catalogue catalogue,
                     QString& lastUser, QString& lastList) {

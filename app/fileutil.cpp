@@ -16,8 +16,7 @@ QString ResolveFileCase(const QString& path) {
     if (!dir.exists())
         return path;
     const QString wanted = info.fileName();
-    const QStringList names =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names) {
         if (name.compare(wanted, Qt::CaseInsensitive) == 0)
             return path.left(path.size() - wanted.size()) + name;

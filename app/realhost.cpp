@@ -62,7 +62,9 @@ void RealHost::sndPlaySound(const QString& path, unsigned flags) {
     sound_.play(resolved, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
-void RealHost::MessageBeep(unsigned) { sound_.play(QString(), SND_ASYNC); }
+void RealHost::MessageBeep(unsigned) {
+    sound_.play(QString(), SND_ASYNC);
+}
 
 int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& caption,
                          unsigned flags) {
@@ -96,13 +98,21 @@ int RealHost::Execute(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-void RealHost::UpdateWindow(QWidget& window) { window.repaint(); }
+void RealHost::UpdateWindow(QWidget& window) {
+    window.repaint();
+}
 
-QDateTime RealHost::CurrentDateTime() { return QDateTime::currentDateTime(); }
+QDateTime RealHost::CurrentDateTime() {
+    return QDateTime::currentDateTime();
+}
 
-void RealHost::SeedRandom(unsigned seed) { random_.Seed(seed); }
+void RealHost::SeedRandom(unsigned seed) {
+    random_.Seed(seed);
+}
 
-int RealHost::Random() { return random_.Next(); }
+int RealHost::Random() {
+    return random_.Next();
+}
 
 QStringList RealHost::FindFiles(const QString& dir, const QString& extension) {
     return wl::FindFiles(dir, extension);

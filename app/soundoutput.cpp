@@ -27,9 +27,6 @@ constexpr auto kSyncMargin = std::chrono::seconds(2);
 struct WavFree {
     void operator()(Uint8* p) const { SDL_FreeWAV(p); }
 };
-struct StreamFree {
-    void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
-};
 
 class DeviceLock {
 public:
@@ -61,8 +58,8 @@ std::vector<std::uint8_t> makeChime() {
             const double u = t - n.start;
             if (u < 0 || u >= noteLength)
                 continue;
-            const double envelope = std::min({1.0, u / attack, (noteLength - u) / release}) *
-                                    std::exp(-u / decay);
+            const double envelope =
+                std::min({1.0, u / attack, (noteLength - u) / release}) * std::exp(-u / decay);
             v += level * envelope * std::sin(2 * std::numbers::pi * n.freq * u);
         }
         const auto s = Sint16(std::lround(v * 32767));
@@ -115,7 +112,9 @@ SoundOutput::SoundOutput() {
 
 SoundOutput::~SoundOutput() = default;
 
-bool SoundOutput::hasDevice() const { return device_ != nullptr; }
+bool SoundOutput::hasDevice() const {
+    return device_ != nullptr;
+}
 
 std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const {
     QFile file(path);
@@ -132,16 +131,20 @@ std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const
     const std::unique_ptr<Uint8, WavFree> wav(raw);
 
     // Converted whole up front, so playing never waits on conversion.
-    const std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
-        spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate));
-    if (!stream || SDL_AudioStreamPut(stream.get(), wav.get(), int(length)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0)
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels,
+                          kRate) < 0)
         return std::nullopt;
-    Samples out(std::size_t(SDL_AudioStreamAvailable(stream.get())));
-    const int got = SDL_AudioStreamGet(stream.get(), out.data(), int(out.size()));
-    if (got < 0)
+    const std::size_t room = std::size_t(length) * std::size_t(std::max(cvt.len_mult, 1));
+    if (room > INT_MAX)
         return std::nullopt;
-    out.resize(std::size_t(got - got % kFrameBytes));
+    Samples out(room);
+    SDL_memcpy(out.data(), wav.get(), length);
+    cvt.buf = out.data();
+    cvt.len = int(length);
+    if (SDL_ConvertAudio(&cvt) != 0)
+        return std::nullopt;
+    out.resize(std::size_t(cvt.len_cvt - cvt.len_cvt % kFrameBytes));
     return out;
 }
 
@@ -169,8 +172,8 @@ void SoundOutput::play(const QString& path, unsigned flags, const std::function<
 void SoundOutput::waitWhilePlaying(std::size_t bytes, const std::function<void()>& idle) {
     using namespace std::chrono;
     const auto length = duration<double>(double(bytes) / (kFrameBytes * kRate));
-    const auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(length) +
-                          kSyncMargin;
+    const auto deadline =
+        steady_clock::now() + duration_cast<steady_clock::duration>(length) + kSyncMargin;
     // The device takes whole buffers. Returning while less than one is left lets a sound
     // played next fill the rest of that buffer instead of the silence it would get.
     while (SDL_GetQueuedAudioSize(device_->id) >= device_->spec.size) {

@@ -30,6 +30,7 @@ struct Response {
 // The commands the window serves; every other menu item stays greyed.
 const std::array kResponseTable{
     Response{101, &TSpellWindow::CmExit},
+    Response{102, &TSpellWindow::CmTakeTest},
     Response{1, &TSpellWindow::CmAbout},
 };
 
@@ -118,7 +119,9 @@ void TSpellWindow::EnableCommands() {
     }
 }
 
-void TSpellWindow::CmExit() { close(); }
+void TSpellWindow::CmExit() {
+    close();
+}
 
 void TSpellWindow::CmAbout() {
     TAboutDlg dialog(this);

@@ -8,7 +8,9 @@ void TComboBoxData::Clear() {
     selIndex_ = -1;
 }
 
-void TComboBoxData::AddString(const QString& text) { strings_.append(text); }
+void TComboBoxData::AddString(const QString& text) {
+    strings_.append(text);
+}
 
 void TComboBoxData::SelectString(const QString& text) {
     selIndex_ = static_cast<int>(strings_.indexOf(text));
@@ -25,14 +27,18 @@ void TComboBoxData::Select(int index) {
     selection_ = strings_.at(index);
 }
 
-QString TComboBoxData::GetSelString(int maxChars) const { return selection_.left(maxChars); }
+QString TComboBoxData::GetSelString(int maxChars) const {
+    return selection_.left(maxChars);
+}
 
 void TListBoxData::Clear() {
     strings_.clear();
     selIndices_.clear();
 }
 
-void TListBoxData::AddString(const QString& text) { strings_.append(text); }
+void TListBoxData::AddString(const QString& text) {
+    strings_.append(text);
+}
 
 void TListBoxData::SelectString(const QString& text) {
     selIndices_.clear();

@@ -22,8 +22,7 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
     }
     const QString stamp = QString::asprintf("%d/%d/%d %2d:%02d%s", date.month(), date.day(),
                                             date.year(), hour, time.minute(), suffix);
-    return (user + u' ' + list + u' ' + QString::number(score) + u' ' + stamp).toUtf8() +
-           "\r\n";
+    return (user + u' ' + list + u' ' + QString::number(score) + u' ' + stamp).toUtf8() + "\r\n";
 }
 
 bool AppendLogLine(const QString& path, const QByteArray& line) {

@@ -4,7 +4,9 @@
 
 namespace wl {
 
-QString TSpellWindow::LogFileName(const QString& name) const { return LogFilePath(LogPath, name); }
+QString TSpellWindow::LogFileName(const QString& name) const {
+    return LogFilePath(LogPath, name);
+}
 
 void TSpellWindow::AppendLogEntry() {
     const QByteArray line = LogLine(LastUser, LastList, RightCount, host_.CurrentDateTime());

@@ -4,7 +4,9 @@
 
 namespace wl {
 
-bool TSpellWindow::LoadSpellingList() { return LoadSpellingList(LastList); }
+bool TSpellWindow::LoadSpellingList() {
+    return LoadSpellingList(LastList);
+}
 
 bool TSpellWindow::LoadSpellingList(const QString& name) {
     SpellWords.Flush();

@@ -27,7 +27,7 @@ void TSpellWindow::ReadSettings() {
 }
 
 void TSpellWindow::WriteSettings() {
-    const Settings s{LastUser, LastList,     WavePath, ListPath,    LogPath,
+    const Settings s{LastUser, LastList,    WavePath, ListPath,    LogPath,
                      LogReset, StartupWave, ExitWave, BitmapOption};
     // The program is ending and has no window left to report on; the old file stays whole.
     WriteSettingsFile(SettingsFileName, s);

@@ -19,7 +19,9 @@ std::uint32_t le32(const char* p) {
     return v;
 }
 
-std::uint16_t le16(const char* p) { return std::uint16_t(std::uint8_t(p[0]) | std::uint8_t(p[1]) << 8); }
+std::uint16_t le16(const char* p) {
+    return std::uint16_t(std::uint8_t(p[0]) | std::uint8_t(p[1]) << 8);
+}
 
 struct Format {
     int channels = 0;
@@ -82,7 +84,9 @@ constexpr std::size_t kMinHalfWaves = 4;
 
 } // namespace
 
-std::optional<qint64> wavDataOffset(const QByteArray& head) { return walkChunks(head, nullptr); }
+std::optional<qint64> wavDataOffset(const QByteArray& head) {
+    return walkChunks(head, nullptr);
+}
 
 std::optional<Recording> readWav(const QString& path) {
     QFile file(path);

@@ -33,7 +33,9 @@ void ScriptedHost::sndPlaySound(const QString& path, unsigned flags) {
     calls.push_back({HostCall::Sound, path, {}, flags});
 }
 
-void ScriptedHost::MessageBeep(unsigned type) { calls.push_back({HostCall::Beep, {}, {}, type}); }
+void ScriptedHost::MessageBeep(unsigned type) {
+    calls.push_back({HostCall::Beep, {}, {}, type});
+}
 
 int ScriptedHost::MessageBox(QWidget*, const QString& text, const QString& caption,
                              unsigned flags) {
@@ -69,7 +71,9 @@ int ScriptedHost::Execute(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-void ScriptedHost::UpdateWindow(QWidget&) { calls.push_back({HostCall::Repaint, {}, {}, 0}); }
+void ScriptedHost::UpdateWindow(QWidget&) {
+    calls.push_back({HostCall::Repaint, {}, {}, 0});
+}
 
 void ScriptedHost::SeedRandom(unsigned s) {
     seed = s;

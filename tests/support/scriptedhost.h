@@ -71,8 +71,12 @@ template <typename W> W& Control(QDialog& dialog, const char* name) {
     return *widget;
 }
 void ClickButton(QDialog& dialog, const char* name);
-inline void PressOk(QDialog& dialog) { ClickButton(dialog, "id1"); }
-inline void PressCancel(QDialog& dialog) { ClickButton(dialog, "id2"); }
+inline void PressOk(QDialog& dialog) {
+    ClickButton(dialog, "id1");
+}
+inline void PressCancel(QDialog& dialog) {
+    ClickButton(dialog, "id2");
+}
 // Sends a key press to the widget that has the focus in the dialog.
 void PressKey(QDialog& dialog, int key, const QString& text = QString());
 

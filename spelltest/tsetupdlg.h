@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hostservices.h"
+#include "tdialog.h"
+#include "transferdata.h"
+
+#include <memory>
+
+namespace Ui {
+class TSetupDlg;
+}
+
+namespace wl {
+
+// Chooses a user and a spelling list before a test (test mode 1), or only a list
+// (mode 0). Fills its controls from the catalogue and copies the choice back on OK.
+class TSetupDlg : public TDialog {
+public:
+    TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, TListBoxData& lists,
+              int testMode);
+    ~TSetupDlg() override;
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void EvListDblClk();
+
+    HostServices& host_;
+    TComboBoxData& users_;
+    TListBoxData& lists_;
+    int testMode_;
+    std::unique_ptr<Ui::TSetupDlg> ui_;
+};
+
+} // namespace wl

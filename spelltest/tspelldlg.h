@@ -1,0 +1,48 @@
+#pragma once
+
+#include "hostservices.h"
+#include "spellwindow.h"
+#include "tdialog.h"
+
+#include <memory>
+
+namespace Ui {
+class TScoreDlg;
+class TSpellDlg;
+} // namespace Ui
+
+namespace wl {
+
+// One try of one word: the caption says which word, the box takes the answer,
+// and Repeat speaks the word again. One object serves a whole test.
+class TSpellDlg : public TDialog {
+public:
+    TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer);
+    ~TSpellDlg() override;
+
+    void accept() override;
+    void CmRepeat();
+
+    // The sound of the word being asked, for Repeat.
+    QString WordSound;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    HostServices& host_;
+    TTestXfer& transfer_;
+    std::unique_ptr<Ui::TSpellDlg> ui_;
+};
+
+// Shows the score when the test is over.
+class TScoreDlg : public TDialog {
+public:
+    TScoreDlg(QWidget* parent, const TTestXfer& transfer);
+    ~TScoreDlg() override;
+
+private:
+    std::unique_ptr<Ui::TScoreDlg> ui_;
+};
+
+} // namespace wl

@@ -1,0 +1,369 @@
+#include "scriptedhost.h"
+#include "spellwindow.h"
+#include "workdir.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+// A working directory with a list of the given words, and a window over it.
+struct TestRun {
+    TempWorkDir dir;
+    ScriptedHost host;
+    std::unique_ptr<TSpellWindow> window;
+
+    explicit TestRun(const QStringList& words, const QByteArray& user = "Sarah") {
+        WriteFile(QStringLiteral("wordlark.ini"),
+                  "LastUser=" + user +
+                      "\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
+                      "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
+                      "BitmapOption=0\r\n");
+        QByteArray list;
+        for (const QString& word : words)
+            list += word.toUtf8() + "\r\n";
+        WriteFile(QStringLiteral("lists/week1.lst"), list);
+        QDir().mkpath(QStringLiteral("logs"));
+        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
+        window->SetupWindow();
+        host.calls.clear();
+    }
+
+    QByteArray Log(const char* name = "Sarah.log") const {
+        return ReadFile(QStringLiteral("logs/") + QLatin1String(name));
+    }
+};
+
+ScriptedHost::DialogAction Answer(const QString& text) {
+    return [text](QDialog& dialog) {
+        Control<QLineEdit>(dialog, "id101").setText(text);
+        PressOk(dialog);
+    };
+}
+
+void AcceptSetup(ScriptedHost& host) {
+    host.OnDialog([](QDialog& d) { PressOk(d); });
+}
+
+int Count(const QStringList& sounds, const QString& fragment) {
+    return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                          [&](const QString& s) { return s.contains(fragment); }));
+}
+
+} // namespace
+
+TEST(TakeTest, ScoresAreTheIntegerPercentOfWordsRightAtTheFirstTry) {
+    struct Case {
+        const char* name;
+        int words;
+        int wrongFirst;  // words answered wrong once, then right
+        int wrongThrice; // words answered wrong three times
+        const char* score;
+        int praises;
+    };
+    const Case cases[] = {
+        {"seven of ten", 10, 3, 0, "70%", 10},
+        {"two of three", 3, 0, 1, "66%", 2},
+        {"all right", 4, 0, 0, "100%", 4},
+        {"none right", 2, 0, 2, "0%", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList words;
+        for (int i = 0; i < c.words; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        TestRun run(words);
+        AcceptSetup(run.host);
+        for (int i = 0; i < c.words; ++i) {
+            const QString word = words[i];
+            if (i < c.wrongFirst) {
+                run.host.OnDialog(Answer(QStringLiteral("wrong")));
+                run.host.OnDialog(Answer(word));
+            } else if (i < c.wrongFirst + c.wrongThrice) {
+                for (int t = 0; t < 3; ++t)
+                    run.host.OnDialog(Answer(QStringLiteral("wrong")));
+            } else {
+                run.host.OnDialog(Answer(word));
+            }
+        }
+        QString shown;
+        run.host.OnDialog([&shown](QDialog& dialog) {
+            shown = Control<QLabel>(dialog, "id108").text();
+            PressOk(dialog);
+        });
+        run.window->CmTakeTest();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(shown, c.score);
+        EXPECT_EQ(run.window->TestXfer.Answer, c.score);
+        EXPECT_EQ(run.window->RightCount, 0); // the log entry resets it
+        const QStringList sounds = run.host.SoundsPlayed();
+        EXPECT_EQ(Count(sounds, QStringLiteral("/right")), c.praises);
+        QString percent = QString::fromLatin1(c.score);
+        percent.chop(1);
+        EXPECT_EQ(run.Log(), "Sarah week1 " + percent.toUtf8() + " 3/7/1995  9:05a.m.\r\n");
+    }
+}
+
+TEST(TakeTest, ThreeWrongAnswersShowTheCorrectSpelling) {
+    TestRun run({QStringLiteral("cat")});
+    run.host.QueueRandom(0);     // wrong0
+    run.host.QueueRandom(32767); // wrong4
+    AcceptSetup(run.host);
+    QStringList boxesSeen;
+    run.host.OnDialog(Answer(QStringLiteral("kat")));
+    run.host.OnDialog([](QDialog& dialog) {
+        // The second try opens with the previous answer, selected as a whole.
+        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").text(), "kat");
+        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").selectedText(), "kat");
+        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("catt"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog(Answer(QStringLiteral("ca")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); }); // score
+    run.window->CmTakeTest();
+
+    EXPECT_EQ(run.host.SoundsPlayed(),
+              QStringList({"sounds/wordis.wav", "sounds/cat.wav", "sounds/wrong0.wav",
+                           "sounds/wordis.wav", "sounds/cat.wav", "sounds/wrong4.wav",
+                           "sounds/wordis.wav", "sounds/cat.wav", "sounds/tada.wav"}));
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "\nThe Correct Spelling Is:\n\ncat");
+    EXPECT_EQ(boxes[0].caption, "Correct Spelling");
+    EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
+    EXPECT_EQ(run.window->TestXfer.Answer, "0%");
+}
+
+TEST(TakeTest, SoundsRepaintsAndDialogsComeInOrderWithTheirFlags) {
+    TestRun run({QStringLiteral("ice cream")});
+    run.host.QueueRandom(16384); // wrong2
+    run.host.QueueRandom(3277);  // right1
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("icecream")));
+    run.host.OnDialog(Answer(QStringLiteral("ice cream")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+
+    std::vector<std::pair<QString, unsigned>> trace;
+    for (const HostCall& call : run.host.calls) {
+        if (call.kind == HostCall::Sound)
+            trace.emplace_back(call.text, call.flags);
+        else if (call.kind == HostCall::Repaint)
+            trace.emplace_back(QStringLiteral("repaint"), 0);
+        else if (call.kind == HostCall::Dialog)
+            trace.emplace_back(call.text, 99);
+    }
+    const std::vector<std::pair<QString, unsigned>> expected{
+        {"Wordlark Setup", 99},
+        {"repaint", 0},
+        {"sounds/wordis.wav", SND_SYNC},
+        {"sounds/icecream.wav", SND_ASYNC | SND_NODEFAULT},
+        {"Wordlark - Taking Test", 99},
+        {"repaint", 0},
+        {"sounds/wrong2.wav", SND_SYNC | SND_NODEFAULT},
+        {"repaint", 0},
+        {"sounds/wordis.wav", SND_SYNC},
+        {"sounds/icecream.wav", SND_ASYNC | SND_NODEFAULT},
+        {"Wordlark - Taking Test", 99},
+        {"sounds/right1.wav", SND_SYNC | SND_NODEFAULT},
+        {"sounds/tada.wav", SND_ASYNC | SND_NODEFAULT},
+        {"Your Score", 99},
+    };
+    EXPECT_EQ(trace, expected);
+}
+
+TEST(TakeTest, AnswersMustMatchExactly) {
+    const char* wrongAnswers[] = {"Cat", " cat", "cat ", "", "ca t"};
+    for (const char* answer : wrongAnswers) {
+        SCOPED_TRACE(answer);
+        TestRun run({QStringLiteral("cat"), QStringLiteral("dog")});
+        AcceptSetup(run.host);
+        run.host.OnDialog(Answer(QString::fromLatin1(answer)));
+        run.host.OnDialog(Answer(QStringLiteral("cat")));
+        run.host.OnDialog(Answer(QStringLiteral("dog")));
+        run.host.OnDialog([](QDialog& d) { PressOk(d); });
+        run.window->CmTakeTest();
+        EXPECT_EQ(run.window->TestXfer.Answer, "50%");
+    }
+}
+
+TEST(TakeTest, CancelAtAFirstTryEndsTheTestWithNothingRecorded) {
+    TestRun run({"one", "two", "three", "four", "five", "six"});
+    AcceptSetup(run.host);
+    for (const char* word : {"one", "two", "three", "four"})
+        run.host.OnDialog(Answer(QString::fromLatin1(word)));
+    run.host.OnDialog([](QDialog& d) { PressCancel(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    const auto dialogs = run.host.CallsOf(HostCall::Dialog);
+    EXPECT_EQ(dialogs.back().text, "Wordlark - Taking Test");
+    EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("tada")), 0);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")));
+}
+
+TEST(TakeTest, CancelAtASecondTryGivesUpTheWordOnlyAndCountsItMissed) {
+    TestRun run({QStringLiteral("cat"), QStringLiteral("dog")});
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("kat")));
+    run.host.OnDialog([](QDialog& dialog) {
+        // Esc at the second try leaves the record as it was.
+        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("typed"));
+        PressKey(dialog, Qt::Key_Escape);
+    });
+    run.host.OnDialog(Answer(QStringLiteral("dog")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_EQ(run.window->TestXfer.Answer, "50%");
+    EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("/right")), 1);
+}
+
+TEST(TakeTest, EnterInTheAnswerBoxIsOk) {
+    TestRun run({QStringLiteral("cat")});
+    AcceptSetup(run.host);
+    run.host.OnDialog([](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(dialog, "id115").text(), "Word #1 of 1");
+        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").text(), "");
+        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").maxLength(), 19);
+        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("cat"));
+        PressKey(dialog, Qt::Key_Return);
+    });
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.window->TestXfer.Answer, "100%");
+}
+
+TEST(TakeTest, RepeatReplaysTheWordAndPutsTheCaretAfterTheText) {
+    TestRun run({QStringLiteral("cats")});
+    AcceptSetup(run.host);
+    run.host.OnDialog([&run](QDialog& dialog) {
+        auto& answer = Control<QLineEdit>(dialog, "id101");
+        answer.setText(QStringLiteral("kat"));
+        answer.selectAll();
+        run.host.calls.clear();
+        ClickButton(dialog, "id107");
+        EXPECT_EQ(run.host.SoundsPlayed(), QStringList({"sounds/cats.wav"}));
+        EXPECT_EQ(run.host.calls.front().flags, SND_ASYNC | SND_NODEFAULT);
+        EXPECT_FALSE(answer.hasSelectedText());
+        EXPECT_EQ(answer.cursorPosition(), 3);
+        answer.insert(QStringLiteral("s"));
+        EXPECT_EQ(answer.text(), "kats");
+        PressOk(dialog);
+    });
+    run.host.OnDialog(Answer(QStringLiteral("cats")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+}
+
+TEST(TakeTest, ListWithNoWordsWarnsAndEndsWithoutAScore) {
+    TestRun run({QStringLiteral("a"), QString()});
+    AcceptSetup(run.host);
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("no words")));
+    EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 1u); // the setup dialog only
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")));
+}
+
+TEST(TakeTest, MissingListFileWarnsWithItsPath) {
+    TestRun run({QStringLiteral("cat")});
+    QFile::remove(QStringLiteral("lists/week1.lst"));
+    AcceptSetup(run.host);
+    run.window->CmTakeTest();
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "File Error");
+    EXPECT_EQ(boxes[0].text, "Error in Opening File: lists/week1.lst");
+}
+
+TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScore) {
+    TestRun run({QStringLiteral("cat")});
+    QDir(QStringLiteral("logs")).removeRecursively();
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("cat")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in opening log file.");
+    EXPECT_EQ(run.window->RightCount, 0);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
+}
+
+TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
+    TestRun run({QStringLiteral("cat")});
+    WriteFile(QStringLiteral("logs/TOM.LOG"), "");
+    WriteFile(QStringLiteral("lists/animals.lst"), "dog\r\n");
+    run.window->RefreshCatalogue();
+    run.host.OnDialog([&run](QDialog& dialog) {
+        auto& users = Control<QComboBox>(dialog, "id110");
+        EXPECT_TRUE(users.isVisible());
+        EXPECT_FALSE(Control<QLabel>(dialog, "id120").isVisible());
+        EXPECT_EQ(users.currentText(), "Sarah");
+        EXPECT_EQ(users.lineEdit()->maxLength(), 19);
+        auto& lists = Control<QListWidget>(dialog, "id111");
+        ASSERT_NE(lists.currentItem(), nullptr);
+        EXPECT_EQ(lists.currentItem()->text(), "week1");
+        users.setEditText(QStringLiteral("Mary Ann"));
+        PressOk(dialog);
+        EXPECT_TRUE(dialog.isVisible()); // refused, still open
+        EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
+        users.setEditText(QStringLiteral("Mary"));
+        lists.setCurrentRow(0); // animals, sorted first
+        PressOk(dialog);
+    });
+    ASSERT_TRUE(run.window->RunSetupDialog(1));
+    EXPECT_EQ(run.window->LastUser, "Mary");
+    EXPECT_EQ(run.window->LastList, "animals");
+}
+
+TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
+    TestRun run({QStringLiteral("cat")});
+    WriteFile(QStringLiteral("lists/animals.lst"), "dog\r\n");
+    run.window->RefreshCatalogue();
+    run.host.OnDialog([](QDialog& dialog) {
+        EXPECT_FALSE(Control<QComboBox>(dialog, "id110").isVisible());
+        EXPECT_FALSE(Control<QLabel>(dialog, "id121").isVisible());
+        EXPECT_TRUE(Control<QLabel>(dialog, "id120").isVisible());
+        auto& lists = Control<QListWidget>(dialog, "id111");
+        QListWidgetItem* animals = lists.item(0);
+        lists.setCurrentItem(animals);
+        emit lists.itemDoubleClicked(animals);
+    });
+    ASSERT_TRUE(run.window->RunSetupDialog(0));
+    EXPECT_EQ(run.window->LastList, "animals");
+    EXPECT_EQ(run.window->LastUser, "Sarah");
+}
+
+TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
+    TestRun run({QStringLiteral("cat")}, "");
+    WriteFile(QStringLiteral("logs/TOM.LOG"), "");
+    run.window->LastUser = QStringLiteral("Kim");
+    run.window->RefreshCatalogue();
+    run.host.OnDialog([](QDialog& dialog) { PressCancel(dialog); });
+    EXPECT_FALSE(run.window->RunSetupDialog(1));
+    EXPECT_EQ(run.window->LastUser, "Kim");
+    EXPECT_EQ(run.window->LastList, "week1");
+
+    run.host.OnDialog([](QDialog& dialog) {
+        Control<QComboBox>(dialog, "id110").setEditText(QString());
+        Control<QListWidget>(dialog, "id111").clearSelection();
+        PressOk(dialog);
+    });
+    ASSERT_TRUE(run.window->RunSetupDialog(1));
+    EXPECT_EQ(run.window->LastUser, "Tom");
+    EXPECT_EQ(run.window->LastList, "week1");
+}
