@@ -1,0 +1,89 @@
+#include "logfile.h"
+#include "workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace wl;
+
+TEST(LogLine, LaysOutDateAndTwelveHourTime) {
+    struct Case {
+        QDate date;
+        QTime time;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {{1995, 3, 7}, {9, 5}, " 3/7/1995  9:05a.m.\r\n"},
+        {{1995, 3, 7}, {22, 5}, " 3/7/1995 10:05p.m.\r\n"},
+        {{1995, 12, 31}, {12, 30}, " 12/31/1995 12:30p.m.\r\n"},
+        {{1995, 1, 1}, {0, 30}, " 1/1/1995  0:30a.m.\r\n"},
+        {{2026, 6, 15}, {11, 59}, " 6/15/2026 11:59a.m.\r\n"},
+        {{2026, 6, 15}, {12, 0}, " 6/15/2026 12:00p.m.\r\n"},
+        {{2026, 6, 15}, {13, 0}, " 6/15/2026  1:00p.m.\r\n"},
+        {{2026, 6, 15}, {23, 59}, " 6/15/2026 11:59p.m.\r\n"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray line = LogLine(QStringLiteral("Sarah"), QStringLiteral("ANIMALS"), 80,
+                                        QDateTime(c.date, c.time));
+        EXPECT_EQ(line, QByteArray("Sarah ANIMALS 80") + c.ending);
+    }
+    EXPECT_EQ(LogLine(QStringLiteral("Christopher"), QStringLiteral("W"), 100,
+                      QDateTime({1995, 3, 7}, {9, 5})),
+              "Christopher W 100 3/7/1995  9:05a.m.\r\n");
+    EXPECT_EQ(LogLine(QString(), QStringLiteral("W"), 0, QDateTime({1995, 3, 7}, {9, 5})),
+              " W 0 3/7/1995  9:05a.m.\r\n");
+}
+
+TEST(LogFilePath, UsesTheFirstEightCharactersAsTheyStand) {
+    EXPECT_EQ(LogFilePath(QStringLiteral("logs/"), QStringLiteral("Christopher")),
+              "logs/Christop.log");
+    EXPECT_EQ(LogFilePath(QStringLiteral("logs/"), QStringLiteral("Christophe")),
+              "logs/Christop.log");
+    EXPECT_EQ(LogFilePath(QStringLiteral("logs/"), QStringLiteral("Sam")), "logs/Sam.log");
+    EXPECT_EQ(LogFilePath(QString(), QString()), ".log");
+}
+
+TEST(AppendLogLine, AddsAtTheEndOfAnExistingLogInAnyCase) {
+    test::TempWorkDir dir;
+    test::WriteFile(QStringLiteral("logs/SARAH.LOG"), "Sarah A 90 1/1/1995  9:00a.m.\r\n");
+    ASSERT_TRUE(AppendLogLine(QStringLiteral("logs/Sarah.log"), "Sarah B 80 x\r\n"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")));
+    EXPECT_EQ(test::ReadFile(QStringLiteral("logs/SARAH.LOG")),
+              "Sarah A 90 1/1/1995  9:00a.m.\r\nSarah B 80 x\r\n");
+    EXPECT_FALSE(AppendLogLine(QStringLiteral("missing/Sarah.log"), "x\r\n"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("missing")));
+}
+
+TEST(AppendLogLine, WritersAppendingAtOnceNeverInterleaveWithinALine) {
+    test::TempWorkDir dir;
+    const QString path = QStringLiteral("shared.log");
+    constexpr int kWriters = 4;
+    constexpr int kLines = 300;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const QByteArray line = QByteArray(40, static_cast<char>('a' + w)) + "\r\n";
+            for (int i = 0; i < kLines; ++i) {
+                if (!AppendLogLine(path, line))
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QList<QByteArray> lines = test::ReadFile(path).split('\n');
+    EXPECT_EQ(lines.size(), kWriters * kLines + 1);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        ASSERT_EQ(line.size(), 41) << i;
+        EXPECT_EQ(line.count(line.front()), 40) << i;
+    }
+}
