@@ -19,7 +19,10 @@ std::optional<Settings> ReadSettingsFile(const QString& path) {
     QFile file(ResolveFileCase(path));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return ParseSettings(file);
+}
 
+Settings ParseSettings(QIODevice& file) {
     std::array<QString, kValueCount> values;
     int found = 0;
     while (found < kValueCount && !file.atEnd()) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace wl {
 
 // Where the sound, list and log files live when no settings file says otherwise.
@@ -30,6 +32,8 @@ struct Settings {
 // surrounding blanks, so a directory such as "My Lists/" survives. Missing lines
 // give empty texts and 0. Returns nothing when the file cannot be opened.
 std::optional<Settings> ReadSettingsFile(const QString& path);
+// The same rules applied to an open device.
+Settings ParseSettings(QIODevice& device);
 
 // The nine lines "Key=value", each ended by CR LF.
 QByteArray SettingsFileText(const Settings& settings);
