@@ -25,12 +25,18 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
     return (user + u' ' + list + u' ' + QString::number(score) + u' ' + stamp).toUtf8() + "\r\n";
 }
 
-bool AppendLogLine(const QString& path, const QByteArray& line) {
+AppendResult AppendLogLine(const QString& path, const QByteArray& line) {
     QFile file(ResolveFileCase(path));
     // Unbuffered, so the line reaches the file in one write at its end.
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    return file.write(line) == line.size();
+        return AppendResult::OpenFailed;
+    const qint64 before = file.size();
+    if (file.write(line) == line.size())
+        return AppendResult::Written;
+    // A full disk can take part of the line: cut it off again, so the log holds
+    // whole lines only.
+    file.resize(before);
+    return AppendResult::WriteFailed;
 }
 
 } // namespace wl

@@ -16,8 +16,9 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
 
 // Appends one complete line in a single write, so two programs appending to one
 // log, or a crash, never leave half a line. A file of the name in another letter
-// case is used when no file of the exact name exists. False when the log cannot
-// be opened or written.
-bool AppendLogLine(const QString& path, const QByteArray& line);
+// case is used when no file of the exact name exists. A line the disk took only
+// part of is cut off again.
+enum class AppendResult { Written, OpenFailed, WriteFailed };
+AppendResult AppendLogLine(const QString& path, const QByteArray& line);
 
 } // namespace wl

@@ -10,9 +10,14 @@ QString TSpellWindow::LogFileName(const QString& name) const {
 
 void TSpellWindow::AppendLogEntry() {
     const QByteArray line = LogLine(LastUser, LastList, RightCount, host_.CurrentDateTime());
-    if (!AppendLogLine(LogFileName(LastUser), line)) {
+    const AppendResult result = AppendLogLine(LogFileName(LastUser), line);
+    if (result != AppendResult::Written) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, QStringLiteral("Error in opening log file."),
+        host_.MessageBox(this,
+                         result == AppendResult::OpenFailed
+                             ? QStringLiteral("Error in opening log file.")
+                             : QStringLiteral("Error in writing log file.\nThe disk may be "
+                                              "full; this score was not kept."),
                          QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
     }
     RightCount = 0;

@@ -29,8 +29,14 @@ void TSpellWindow::ReadSettings() {
 void TSpellWindow::WriteSettings() {
     const Settings s{LastUser, LastList,    WavePath, ListPath,    LogPath,
                      LogReset, StartupWave, ExitWave, BitmapOption};
-    // The program is ending and has no window left to report on; the old file stays whole.
-    WriteSettingsFile(SettingsFileName, s);
+    // On failure the old file stays whole; say so, or the changes vanish unseen.
+    if (!WriteSettingsFile(SettingsFileName, s)) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(nullptr,
+                         QStringLiteral("Error in writing WORDLARK.INI\nThe settings of this "
+                                        "run could not be saved."),
+                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 } // namespace wl

@@ -48,11 +48,13 @@ TEST(LogFilePath, UsesTheFirstEightCharactersAsTheyStand) {
 TEST(AppendLogLine, AddsAtTheEndOfAnExistingLogInAnyCase) {
     test::TempWorkDir dir;
     test::WriteFile(QStringLiteral("logs/SARAH.LOG"), "Sarah A 90 1/1/1995  9:00a.m.\r\n");
-    ASSERT_TRUE(AppendLogLine(QStringLiteral("logs/Sarah.log"), "Sarah B 80 x\r\n"));
+    ASSERT_EQ(AppendLogLine(QStringLiteral("logs/Sarah.log"), "Sarah B 80 x\r\n"),
+              AppendResult::Written);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")));
     EXPECT_EQ(test::ReadFile(QStringLiteral("logs/SARAH.LOG")),
               "Sarah A 90 1/1/1995  9:00a.m.\r\nSarah B 80 x\r\n");
-    EXPECT_FALSE(AppendLogLine(QStringLiteral("missing/Sarah.log"), "x\r\n"));
+    EXPECT_EQ(AppendLogLine(QStringLiteral("missing/Sarah.log"), "x\r\n"),
+              AppendResult::OpenFailed);
     EXPECT_FALSE(QFile::exists(QStringLiteral("missing")));
 }
 
@@ -67,7 +69,7 @@ TEST(AppendLogLine, WritersAppendingAtOnceNeverInterleaveWithinALine) {
         if (child == 0) {
             const QByteArray line = QByteArray(40, static_cast<char>('a' + w)) + "\r\n";
             for (int i = 0; i < kLines; ++i) {
-                if (!AppendLogLine(path, line))
+                if (AppendLogLine(path, line) != AppendResult::Written)
                     _exit(1);
             }
             _exit(0);

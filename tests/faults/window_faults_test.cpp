@@ -1,0 +1,83 @@
+// What the user sees when the disk fails under the program's own writes.
+#include "scratchdisk.h"
+#include "scriptedhost.h"
+#include "spellwindow.h"
+#include "workdir.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+const QByteArray kSettings = "LastUser=Sarah\r\nLastList=week1\r\nWavePath=sounds/\r\n"
+                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\n"
+                             "ExitWave=0\r\nBitmapOption=0\r\n";
+
+// Runs in the scratch disk as working directory.
+class InDir {
+public:
+    explicit InDir(const QString& dir) : old_(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~InDir() { QDir::setCurrent(old_); }
+    InDir(const InDir&) = delete;
+    InDir& operator=(const InDir&) = delete;
+
+private:
+    QString old_;
+};
+
+} // namespace
+
+TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full disk" : "read-only disk");
+        ScratchDisk disk(256);
+        REQUIRE_SCRATCH_DISK(disk);
+        InDir in(disk.Dir());
+        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        ScriptedHost host;
+        {
+            TSpellWindow window(host, QStringLiteral("Wordlark"));
+            window.LastUser = QStringLiteral("Somebody with a much longer name than before");
+            if (full)
+                disk.Fill();
+            else
+                ASSERT_TRUE(disk.MakeReadOnly());
+        }
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error in writing WORDLARK.INI")));
+        EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), kSettings);
+    }
+}
+
+TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
+    ScratchDisk disk(256);
+    REQUIRE_SCRATCH_DISK(disk);
+    InDir in(disk.Dir());
+    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
+    // A log that ends on a page boundary: tmpfs has no slack left in its last page.
+    const QByteArray line = "Sarah wk 90 1/1/1995  9:00a.m.\r\n";
+    ASSERT_EQ(line.size(), 32);
+    const QByteArray old = line.repeated(128);
+    WriteFile(QStringLiteral("logs/Sarah.log"), old);
+    ScriptedHost host;
+    TSpellWindow window(host, QStringLiteral("Wordlark"));
+    window.RefreshCatalogue();
+    disk.Fill();
+    host.OnDialog([](QDialog& d) { PressOk(d); });
+    host.OnDialog([](QDialog& d) {
+        Control<QLineEdit>(d, "id101").setText(QStringLiteral("cat"));
+        PressOk(d);
+    });
+    host.OnDialog([](QDialog& d) { PressOk(d); });
+    window.CmTakeTest();
+    const auto boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error in writing log file.")));
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), old);
+}
