@@ -12,7 +12,7 @@ namespace {
 constexpr int kValueCount = 9;
 // One settings line is short; a longer one is read in pieces of this size and only
 // its first piece kept, so a corrupt file cannot make the reader hold it all.
-constexpr qint64 kMaxLine = 64 * 1024;
+constexpr qint64 kMaxLine = qint64{64} * 1024;
 } // namespace
 
 std::optional<Settings> ReadSettingsFile(const QString& path) {

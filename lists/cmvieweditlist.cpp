@@ -1,0 +1,22 @@
+// Utilities > View/Edit Spelling List.
+#include "spellwindow.h"
+#include "tvieweditdlg.h"
+
+namespace wl {
+
+void TSpellWindow::CmViewEditList() {
+    if (!RunSetupDialog(0))
+        return;
+    const QString path = ListPath + LastList + QStringLiteral(".lst");
+    TViewEditDlg dialog(this, host_, path, WavePath);
+    // An empty box saved at OK would wipe a list that only failed to open.
+    if (!dialog.SetupWindow()) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this, QStringLiteral("Error in Opening File: %1").arg(path),
+                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    host_.Execute(dialog);
+}
+
+} // namespace wl

@@ -1,0 +1,120 @@
+#include "tcreatedlg.h"
+
+#include "fileutil.h"
+#include "listfile.h"
+#include "listname.h"
+#include "ui_tcreatedlg.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace wl {
+
+namespace {
+const QString kCaption = QStringLiteral("FILE CREATION ERROR");
+const QString kListExists = QStringLiteral("That spelling list already exists.");
+
+// On a case-keeping disk ANIMALS.LST is the list animals all the same.
+bool ExistsInAnyCase(const QString& path) {
+    return QFileInfo::exists(ResolveFileCase(path));
+}
+} // namespace
+
+TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listDir)
+    : TDialog(parent), host_(host), ListDir(listDir), ui_(std::make_unique<Ui::TCreateDlg>()) {
+    ui_->setupUi(this);
+    FinishSetup();
+    connect(&NameBox(), &TKEdit::focusLost, this, &TCreateDlg::EvNameKillFocus);
+}
+
+TCreateDlg::~TCreateDlg() = default;
+
+TKEdit& TCreateDlg::NameBox() const {
+    return *ui_->id103;
+}
+
+TLowerCaseEdit& TCreateDlg::WordsBox() const {
+    return *ui_->id102;
+}
+
+QString TCreateDlg::NameInBox() const {
+    return NameBox().text().section(u'\n', 0, 0).left(kMaxListNameChars);
+}
+
+QString TCreateDlg::ListFilePath(const QString& name) const {
+    return ListDir + name + QStringLiteral(".lst");
+}
+
+void TCreateDlg::Warn(const QString& text) {
+    host_.MessageBeep(MB_ICONEXCLAMATION);
+    host_.MessageBox(this, text, kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool TCreateDlg::ListExists() {
+    ListName = NameInBox();
+    // A refused name is reported at OK; it must not make a file anywhere now.
+    if (ListName.isEmpty() || !ListNameFault(ListName).isEmpty())
+        return false;
+    const QString path = ListFilePath(ListName);
+    if (ExistsInAnyCase(path))
+        return true;
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    probe.close();
+    probe.remove();
+    return false;
+}
+
+void TCreateDlg::EvNameKillFocus() {
+    if (!ListExists())
+        return;
+    Warn(kListExists);
+    NameBox().clear();
+    NameBox().setFocus();
+}
+
+void TCreateDlg::accept() {
+    const QString name = NameInBox();
+    if (const QString fault = ListNameFault(name); !fault.isEmpty()) {
+        Warn(fault);
+        NameBox().setFocus();
+        return;
+    }
+    const QString path = ListFilePath(name);
+    if (ExistsInAnyCase(path)) {
+        Warn(kListExists);
+        NameBox().setFocus();
+        return;
+    }
+
+    QStringList words;
+    const QStringList lines = WordsBox().DisplayedLines();
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            words.append(line.left(kMaxEntryChars));
+    }
+    const QByteArray text = ListFileText(words);
+
+    // NewOnly: a list that appeared since the check above is still never replaced.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        Warn(QFileInfo::exists(path) ? kListExists
+                                     : QStringLiteral("Unable to create the spelling list file "
+                                                      "'%1':\n%2.")
+                                           .arg(path, file.errorString()));
+        return;
+    }
+    const bool written = file.write(text) == text.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.remove();
+        Warn(QStringLiteral("Unable to write the spelling list file '%1':\n%2.").arg(path, reason));
+        return;
+    }
+    ListName = name;
+    TDialog::accept();
+}
+
+} // namespace wl

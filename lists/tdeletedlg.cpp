@@ -1,0 +1,37 @@
+#include "tdeletedlg.h"
+
+#include "ui_tdeletedlg.h"
+
+namespace wl {
+
+namespace {
+// The box shows the names sorted; each item keeps its index in the record.
+constexpr int kRecordIndexRole = Qt::UserRole;
+} // namespace
+
+TDeleteDlg::TDeleteDlg(QWidget* parent, TListBoxData& lists, int& deleteSounds)
+    : TDialog(parent), lists_(lists), deleteSounds_(deleteSounds),
+      ui_(std::make_unique<Ui::TDeleteDlg>()) {
+    ui_->setupUi(this);
+    FinishSetup();
+    const QStringList& names = lists_.Strings();
+    const int selected = lists_.SelIndices().isEmpty() ? -1 : lists_.SelIndices().first();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names.at(i), ui_->id106); // the box owns it
+        item->setData(kRecordIndexRole, i);
+        if (i == selected)
+            ui_->id106->setCurrentItem(item);
+    }
+    ui_->id105->setChecked(deleteSounds_ != 0);
+}
+
+TDeleteDlg::~TDeleteDlg() = default;
+
+void TDeleteDlg::accept() {
+    const QList<QListWidgetItem*> chosen = ui_->id106->selectedItems();
+    lists_.Select(chosen.isEmpty() ? -1 : chosen.first()->data(kRecordIndexRole).toInt());
+    deleteSounds_ = ui_->id105->isChecked() ? 1 : 0;
+    TDialog::accept();
+}
+
+} // namespace wl

@@ -1,0 +1,74 @@
+#include "tvieweditdlg.h"
+
+#include "fileutil.h"
+#include "listfile.h"
+#include "teditworddlg.h"
+#include "ui_tvieweditdlg.h"
+
+namespace wl {
+
+namespace {
+// The file name less its extension.
+QString ListNameOf(const QString& path) {
+    QString name = path.section(u'/', -1);
+    name.chop(4);
+    return name;
+}
+} // namespace
+
+TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
+                           const QString& wavePath)
+    : TDialog(parent), host_(host), ListFile(listFile), ViewWavePath(wavePath),
+      ListName(ListNameOf(listFile)), ui_(std::make_unique<Ui::TViewEditDlg>()) {
+    ui_->setupUi(this);
+    FinishSetup();
+    connect(ui_->id111, &QListWidget::itemDoubleClicked, this, &TViewEditDlg::EvWordDblClk);
+}
+
+TViewEditDlg::~TViewEditDlg() = default;
+
+bool TViewEditDlg::SetupWindow() {
+    setWindowTitle(QStringLiteral("View/Edit List: %1").arg(ListName));
+    // Written back under the name it was found by, so that a list from an old
+    // disk (ANIMALS.LST) does not get a twin in another case.
+    ListFile = ResolveFileCase(ListFile);
+    const std::optional<QStringList> entries = ReadListEntries(ListFile);
+    ItemCount = 0;
+    if (!entries)
+        return false;
+    for (const QString& entry : *entries) {
+        ui_->id111->addItem(entry);
+        ++ItemCount;
+    }
+    return true;
+}
+
+void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
+    // Even an edit that is cancelled has the file written back at OK.
+    Changed = true;
+    const int index = ui_->id111->row(item);
+    EditWordXfer = item->text().left(kMaxEntryChars);
+    host_.sndPlaySound(ViewWavePath + WordSoundFileName(EditWordXfer), SND_ASYNC | SND_NODEFAULT);
+    TEditWordDlg dialog(this, EditWordXfer);
+    if (host_.Execute(dialog) == IDCANCEL)
+        return;
+    ui_->id111->item(index)->setText(EditWordXfer);
+}
+
+void TViewEditDlg::accept() {
+    if (Changed) {
+        QStringList entries;
+        for (int i = 0; i < ItemCount; ++i)
+            entries.append(ui_->id111->item(i)->text());
+        if (!WriteFileAtomically(ListFile, ListFileText(entries))) {
+            // The old file is whole; the dialog stays open so the edits are not lost unseen.
+            host_.MessageBeep(MB_ICONEXCLAMATION);
+            host_.MessageBox(this, QStringLiteral("Error in Writing File: %1").arg(ListFile),
+                             QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+    }
+    TDialog::accept();
+}
+
+} // namespace wl

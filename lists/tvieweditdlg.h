@@ -1,0 +1,47 @@
+#pragma once
+
+#include "hostservices.h"
+#include "tdialog.h"
+
+#include <QString>
+
+#include <memory>
+
+class QListWidgetItem;
+
+namespace Ui {
+class TViewEditDlg;
+}
+
+namespace wl {
+
+// View/Edit Spelling List: every entry of a list file in file order. A
+// double-click plays the word's sound and lets it be retyped in place; OK writes
+// the file back once a word has been double-clicked, Cancel drops every change.
+class TViewEditDlg : public TDialog {
+public:
+    TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
+                 const QString& wavePath);
+    ~TViewEditDlg() override;
+
+    // Sets the caption and fills the word box from the list file; false, with
+    // the box empty, when the file cannot be opened.
+    bool SetupWindow();
+
+protected:
+    void accept() override;
+
+private:
+    void EvWordDblClk(QListWidgetItem* item);
+
+    HostServices& host_;
+    QString ListFile;
+    QString ViewWavePath;
+    QString ListName; // for the caption
+    int ItemCount = 0;
+    bool Changed = false;
+    QString EditWordXfer; // the word being edited
+    std::unique_ptr<Ui::TViewEditDlg> ui_;
+};
+
+} // namespace wl

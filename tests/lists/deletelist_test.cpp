@@ -1,0 +1,161 @@
+#include "listsfixture.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+constexpr int kDeleteList = 107;
+
+// Three lists and the sounds of their words, one sound with no list.
+const std::vector<std::pair<QString, QByteArray>> kFiles{
+    {QStringLiteral("lists/animals.lst"), "cat\r\n\r\na\r\ndog\r\nice cream\r\n"},
+    {QStringLiteral("lists/week1.lst"), "dog\r\nsun\r\n"},
+    {QStringLiteral("lists/zoo.lst"), "lion\r\n"},
+    {QStringLiteral("sounds/a.wav"), "RIFF"},
+    {QStringLiteral("sounds/cat.wav"), "RIFF"},
+    {QStringLiteral("sounds/dog.wav"), "RIFF"},
+    {QStringLiteral("sounds/icecream.wav"), "RIFF"},
+    {QStringLiteral("sounds/lion.wav"), "RIFF"},
+    {QStringLiteral("sounds/sun.wav"), "RIFF"},
+    {QStringLiteral("sounds/wordis.wav"), "RIFF"},
+};
+const QStringList kAllLists{"animals.lst", "week1.lst", "zoo.lst"};
+const QStringList kAllSounds{"a.wav",    "cat.wav", "dog.wav",   "icecream.wav",
+                             "lion.wav", "sun.wav", "wordis.wav"};
+
+// Picks a list in the delete dialog, ticks the box or not, and presses OK.
+ScriptedHost::DialogAction Choose(const QString& list, bool sounds) {
+    return [list, sounds](QDialog& d) {
+        EXPECT_FALSE(Control<QCheckBox>(d, "id105").isChecked());
+        SelectItem(Control<QListWidget>(d, "id106"), list);
+        Control<QCheckBox>(d, "id105").setChecked(sounds);
+        PressOk(d);
+    };
+}
+
+QStringList Without(QStringList names, const QStringList& gone) {
+    for (const QString& name : gone)
+        names.removeAll(name);
+    return names;
+}
+
+} // namespace
+
+TEST(DeleteList, YesDeletesTheListAndWithTheBoxTickedItsWordsSounds) {
+    struct Case {
+        const char* name;
+        bool sounds;
+        QString question;
+        QStringList soundsGone;
+    };
+    const Case cases[] = {
+        {"box clear", false, "\nDelete Spelling List 'animals'?", {}},
+        // Blank and one-letter lines name no sound; dog goes though week1 has it too.
+        {"box ticked",
+         true,
+         "\nDelete Spelling List 'animals'\nand all associated sound files?",
+         {"cat.wav", "dog.wav", "icecream.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run(kFiles, "week1");
+        run.host.OnDialog(Choose(QStringLiteral("animals"), c.sounds));
+        run.host.AnswerMessageBox(IDYES);
+        run.window->Command(kDeleteList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.question);
+        EXPECT_EQ(boxes[0].caption, "Delete Spelling List");
+        EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
+        EXPECT_TRUE(run.host.CallsOf(HostCall::Beep).empty());
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")), Without(kAllLists, {"animals.lst"}));
+        EXPECT_EQ(FilesIn(QStringLiteral("sounds")), Without(kAllSounds, c.soundsGone));
+        EXPECT_EQ(run.window->LastList, "week1"); // the first list left
+        EXPECT_EQ(run.window->DeleteListData.Strings(), (QStringList{"week1", "zoo"}));
+    }
+}
+
+TEST(DeleteList, NoLeavesEveryFileAndTheSameListChosenNextTime) {
+    ListsRun run(kFiles, "zoo");
+    run.host.OnDialog(Choose(QStringLiteral("animals"), true));
+    run.host.AnswerMessageBox(IDNO);
+    run.window->Command(kDeleteList);
+    EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
+    EXPECT_EQ(FilesIn(QStringLiteral("sounds")), kAllSounds);
+    EXPECT_EQ(run.window->LastList, "zoo");
+
+    // The box is clear again; the list chosen is still selected.
+    run.host.OnDialog([](QDialog& d) {
+        EXPECT_FALSE(Control<QCheckBox>(d, "id105").isChecked());
+        const auto chosen = Control<QListWidget>(d, "id106").selectedItems();
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(chosen[0]->text(), "animals");
+        PressCancel(d);
+    });
+    run.window->Command(kDeleteList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
+}
+
+TEST(DeleteList, FirstRemainingListBecomesCurrentAndNoneAfterTheLast) {
+    ListsRun run(kFiles, "zoo");
+    const std::pair<const char*, const char*> steps[] = {
+        {"zoo", "animals"}, {"animals", "week1"}, {"week1", ""}};
+    for (const auto& [deleted, current] : steps) {
+        SCOPED_TRACE(deleted);
+        run.host.OnDialog(Choose(QString::fromLatin1(deleted), false));
+        run.host.AnswerMessageBox(IDYES);
+        run.window->Command(kDeleteList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.window->LastList, current);
+    }
+    EXPECT_TRUE(FilesIn(QStringLiteral("lists")).isEmpty());
+    EXPECT_TRUE(run.window->ListData.Strings().isEmpty());
+}
+
+TEST(DeleteList, OkWithNothingSelectedDoesNothing) {
+    ListsRun run(kFiles, "zoo");
+    run.host.OnDialog([](QDialog& d) {
+        EXPECT_TRUE(Control<QListWidget>(d, "id106").selectedItems().isEmpty());
+        Control<QCheckBox>(d, "id105").setChecked(true);
+        PressOk(d);
+    });
+    run.window->Command(kDeleteList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
+    EXPECT_EQ(FilesIn(QStringLiteral("sounds")), kAllSounds);
+    EXPECT_EQ(run.window->LastList, "zoo");
+}
+
+TEST(DeleteList, ListFromAnOldDiskGoesWithItsSounds) {
+    ListsRun run({{QStringLiteral("lists/PETS.LST"), "Cat\r\n"},
+                  {QStringLiteral("lists/zoo.lst"), "lion\r\n"},
+                  {QStringLiteral("sounds/CAT.WAV"), "RIFF"},
+                  {QStringLiteral("sounds/lion.wav"), "RIFF"}},
+                 "zoo");
+    run.host.OnDialog(Choose(QStringLiteral("PETS"), true));
+    run.host.AnswerMessageBox(IDYES);
+    run.window->Command(kDeleteList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"zoo.lst"});
+    EXPECT_EQ(FilesIn(QStringLiteral("sounds")), QStringList{"lion.wav"});
+}
+
+TEST(DeleteList, WordNamingAnotherDirectoryDeletesNoFileThere) {
+    ListsRun run({{QStringLiteral("lists/pets.lst"), "cat\r\n../zoo\r\n"},
+                  {QStringLiteral("sounds/cat.wav"), "RIFF"},
+                  {QStringLiteral("zoo.wav"), "RIFF"}});
+    run.host.OnDialog(Choose(QStringLiteral("pets"), true));
+    run.host.AnswerMessageBox(IDYES);
+    run.window->Command(kDeleteList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_TRUE(FilesIn(QStringLiteral("sounds")).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("zoo.wav")));
+}

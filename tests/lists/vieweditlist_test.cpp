@@ -1,0 +1,197 @@
+#include "listsfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+constexpr int kViewEditList = 106;
+
+QListWidget& WordBox(QDialog& d) {
+    return Control<QListWidget>(d, "id111");
+}
+
+QStringList Items(const QListWidget& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items.append(list.item(i)->text());
+    return items;
+}
+
+// Picks the list in the setup dialog.
+void ChooseList(ScriptedHost& host, const QString& name) {
+    host.OnDialog([name](QDialog& d) {
+        SelectItem(Control<QListWidget>(d, "id111"), name);
+        PressOk(d);
+    });
+}
+
+} // namespace
+
+TEST(ViewEditList, ShowsEveryEntryAndOkWithoutADoubleClickWritesNothing) {
+    // A blank line, a one-letter line, 25 letters and no final line end.
+    const QByteArray file = "cat\r\n\r\na\r\nabcdefghijklmnopqrstuvwxy\r\nbird";
+    ListsRun run({{QStringLiteral("lists/animals.lst"), file},
+                  {QStringLiteral("lists/week1.lst"), "dog\r\n"}},
+                 "week1");
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "View/Edit List: animals");
+        EXPECT_EQ(Items(WordBox(d)),
+                  (QStringList{"cat", "", "a", "abcdefghijklmnopqrs", "tuvwxy", "bird"}));
+        PressOk(d);
+    });
+    run.window->Command(kViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
+    EXPECT_EQ(run.window->LastList, "animals");
+    EXPECT_TRUE(run.host.SoundsPlayed().isEmpty());
+    EXPECT_TRUE(run.Warnings().isEmpty());
+}
+
+TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
+    struct Case {
+        const char* name;
+        bool editOk;
+        QString typed;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"retyped", true, "dogs", "cat\r\ndogs\r\nbird\r\n"},
+        {"case kept", true, "Dogs", "cat\r\nDogs\r\nbird\r\n"},
+        {"cleared", true, "", "cat\r\n\r\nbird\r\n"},
+        // The same words, now with a line end after the last one.
+        {"edit cancelled", false, "dogs", "cat\r\ndog\r\nbird\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run({{QStringLiteral("lists/animals.lst"), "cat\r\ndog\r\nbird"},
+                      {QStringLiteral("sounds/dog.wav"), "RIFF"}});
+        ChooseList(run.host, QStringLiteral("animals"));
+        run.host.OnDialog([&c, &run](QDialog& d) {
+            run.host.OnDialog([&c](QDialog& edit) {
+                EXPECT_EQ(edit.windowTitle(), "Edit Spelling List");
+                QLineEdit& word = Control<QLineEdit>(edit, "id105");
+                EXPECT_EQ(word.text(), "dog");
+                word.setText(c.typed);
+                c.editOk ? PressOk(edit) : PressCancel(edit);
+            });
+            DoubleClickRow(WordBox(d), 1);
+            EXPECT_EQ(WordBox(d).count(), 3);
+            EXPECT_EQ(WordBox(d).item(1)->text(), c.editOk ? c.typed : QStringLiteral("dog"));
+            PressOk(d);
+        });
+        run.window->Command(kViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), c.file);
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
+        // The recording keeps its name.
+        EXPECT_EQ(FilesIn(QStringLiteral("sounds")), QStringList{"dog.wav"});
+        EXPECT_TRUE(run.Warnings().isEmpty());
+    }
+}
+
+TEST(ViewEditList, CancelAfterEditsLeavesTheFileByteForByte) {
+    const QByteArray file = "cat\ndog\r\nbird";
+    ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([&run](QDialog& d) {
+        for (int row : {0, 2}) {
+            run.host.OnDialog([](QDialog& edit) {
+                Control<QLineEdit>(edit, "id105").setText(QStringLiteral("cow"));
+                PressOk(edit);
+            });
+            DoubleClickRow(WordBox(d), row);
+        }
+        EXPECT_EQ(Items(WordBox(d)), (QStringList{"cow", "dog", "cow"}));
+        PressCancel(d);
+    });
+    run.window->Command(kViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
+}
+
+TEST(ViewEditList, DoubleClickPlaysTheWordsOwnSoundAsTheEditOpens) {
+    ListsRun run(
+        {{QStringLiteral("lists/animals.lst"), "cat\r\nice cream\r\ngrandmother\r\na lot of\r\n"}});
+    const QStringList sounds{"sounds/cat.wav", "sounds/icecream.wav", "sounds/grandmot.wav",
+                             "sounds/alot of.wav"};
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([&run, &sounds](QDialog& d) {
+        for (int row = 0; row < sounds.size(); ++row) {
+            run.host.OnDialog([&run, &sounds, row](QDialog& edit) {
+                // Already playing while the word is retyped.
+                EXPECT_EQ(run.host.SoundsPlayed().size(), row + 1);
+                PressCancel(edit);
+            });
+            DoubleClickRow(WordBox(d), row);
+        }
+        PressCancel(d);
+    });
+    run.window->Command(kViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.host.SoundsPlayed(), sounds);
+    for (const HostCall& call : run.host.CallsOf(HostCall::Sound))
+        EXPECT_EQ(call.flags, SND_ASYNC | SND_NODEFAULT);
+}
+
+TEST(ViewEditList, ListThatCannotBeOpenedWarnsAndShowsNoDialog) {
+    struct Case {
+        const char* name;
+        bool listThere;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"no list in the directory", false, "lists/.lst"},
+        {"list removed while choosing", true, "lists/animals.lst"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<QString, QByteArray>> files;
+        if (c.listThere)
+            files.emplace_back(QStringLiteral("lists/animals.lst"), "cat\r\n");
+        ListsRun run(files, c.listThere ? "animals" : "");
+        run.host.OnDialog([](QDialog& d) {
+            QFile::remove(QStringLiteral("lists/animals.lst"));
+            PressOk(d);
+        });
+        run.window->Command(kViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.Warnings(),
+                  QStringList{QStringLiteral("Error in Opening File: ") + QLatin1String(c.path)});
+        EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "File Error");
+        EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 1u); // the setup dialog alone
+        EXPECT_TRUE(FilesIn(QStringLiteral("lists")).isEmpty());
+    }
+}
+
+TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
+    const QByteArray file = "cat\r\ndog\r\nbird\r\n";
+    ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([&run](QDialog& d) {
+        run.host.OnDialog([](QDialog& edit) {
+            Control<QLineEdit>(edit, "id105").setText(QStringLiteral("dogs"));
+            PressOk(edit);
+        });
+        DoubleClickRow(WordBox(d), 1);
+        {
+            FileSizeLimit diskFull(8);
+            PressOk(d);
+        }
+        EXPECT_TRUE(d.isVisible()); // the edits are still there to keep or drop
+        EXPECT_EQ(WordBox(d).item(1)->text(), "dogs");
+        PressCancel(d);
+    });
+    run.window->Command(kViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.Warnings(), QStringList{"Error in Writing File: lists/animals.lst"});
+    EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "File Error");
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
+    EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
+}
