@@ -20,7 +20,8 @@ namespace {
 constexpr int kRate = 48000;
 constexpr Uint8 kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
-// Small enough that a new sound starts promptly, large enough not to starve under load.
+// About 11 ms: a sound starts well within 20 ms of play(); smaller buffers starve the stream
+// on a busy machine.
 constexpr Uint16 kFramesPerChunk = 512;
 constexpr auto kSyncMargin = std::chrono::seconds(2);
 
@@ -117,6 +118,8 @@ bool SoundOutput::hasDevice() const {
 }
 
 std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const {
+    if (path.isEmpty()) // QFile would complain on stderr
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > INT_MAX)
         return std::nullopt;

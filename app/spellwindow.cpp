@@ -31,6 +31,12 @@ struct Response {
 const std::array kResponseTable{
     Response{101, &TSpellWindow::CmExit},
     Response{102, &TSpellWindow::CmTakeTest},
+    Response{105, &TSpellWindow::CmCreateList},
+    Response{106, &TSpellWindow::CmViewEditList},
+    Response{107, &TSpellWindow::CmDeleteList},
+    Response{109, &TSpellWindow::CmViewEventLog},
+    Response{108, &TSpellWindow::CmResetEventLog},
+    Response{103, &TSpellWindow::CmOptions},
     Response{1, &TSpellWindow::CmAbout},
 };
 

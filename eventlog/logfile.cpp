@@ -10,6 +10,19 @@ QString LogFilePath(const QString& logPath, const QString& userName) {
     return logPath + userName.left(8) + QStringLiteral(".log");
 }
 
+QString UserNameFault(const QString& name) {
+    for (const QChar c : name) {
+        if (c.isSpace())
+            return QStringLiteral("A user name cannot contain a blank.\n"
+                                  "Please type the name as one word.");
+        if (c == u'/' || c == u'\\')
+            return QStringLiteral("A user name cannot contain '/' or '\\'.");
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("A user name cannot contain a control character.");
+    }
+    return {};
+}
+
 QByteArray LogLine(const QString& user, const QString& list, int score, const QDateTime& when) {
     const QDate date = when.date();
     const QTime time = when.time();

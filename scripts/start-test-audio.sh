@@ -21,6 +21,12 @@ unset PULSE_SERVER PULSE_SINK PULSE_RUNTIME_PATH
 up() { pactl --server="$server" info >/dev/null 2>&1; }
 
 if ! up; then
+    # A server that left its pid file behind but does not answer is of no use: end it, so
+    # the new one is not taken for it.
+    if [ -f "$dir/pulse/pid" ]; then
+        pulseaudio --kill 2>/dev/null || true
+        rm -f "$dir/pulse/pid"
+    fi
     # No idle exit and no CPU limit: a long, busy CI run must not lose the server midway.
     if ! out=$(pulseaudio --daemonize=yes --use-pid-file=yes -n \
         --exit-idle-time=-1 --disallow-exit --no-cpu-limit \
@@ -29,6 +35,7 @@ if ! up; then
         --load="module-null-sink sink_name=$sink rate=48000 channels=2 format=s16le" \
         </dev/null 2>&1); then
         echo "start-test-audio: pulseaudio did not start: $out" >&2
+        tail -n 5 "$dir/pulse.log" >&2 2>/dev/null || true
         exit 1
     fi
     tries=50

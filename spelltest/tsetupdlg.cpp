@@ -1,5 +1,6 @@
 #include "tsetupdlg.h"
 
+#include "logfile.h"
 #include "ui_tsetupdlg.h"
 
 #include <QLineEdit>
@@ -56,14 +57,11 @@ void TSetupDlg::EvListDblClk() {
 
 void TSetupDlg::accept() {
     const QString user = ui_->id110->currentText();
-    // The event log keeps its fields apart with blanks, so a name with a blank in
-    // it would corrupt every entry after it.
-    if (testMode_ == 1 && (user.contains(u' ') || user.contains(u'\t'))) {
+    // A blank in the name would shift every later field of the event log, and a
+    // separator would put the log outside its directory.
+    if (const QString fault = UserNameFault(user); testMode_ == 1 && !fault.isEmpty()) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this,
-                         QStringLiteral("A user name cannot contain a blank.\n"
-                                        "Please type the name as one word."),
-                         QStringLiteral("Wordlark Setup"), MB_OK | MB_ICONEXCLAMATION);
+        host_.MessageBox(this, fault, QStringLiteral("Wordlark Setup"), MB_OK | MB_ICONEXCLAMATION);
         ui_->id110->setFocus();
         return;
     }

@@ -8,7 +8,7 @@ using namespace wl;
 
 TEST(Catalogue, UserNamesFromLogFileNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"SARAH.LOG", "Sarah"}, {"TOM.LOG", "Tom"},         {"BOB2.LOG", "Bob2"},
+        {"SARAH.LOG", "Sarah"},   {"TOM.LOG", "Tom"},     {"BOB2.LOG", "Bob2"},
         {"MC_COY.LOG", "Mc_coy"}, {"Sarah.log", "Sarah"}, {"aNNE.log", "anne"},
     };
     for (const auto& [file, user] : cases)
@@ -89,8 +89,16 @@ TEST(ResolveFileCase, FindsAFileWrittenInAnotherCase) {
 
 TEST(AtoiStyle, ConvertsLikeTheClassicRule) {
     const std::pair<const char*, int> cases[] = {
-        {"7", 7}, {"-3", -3}, {"  42", 42}, {"+5", 5}, {"7x", 7}, {"abc", 0}, {"", 0},
-        {"- 3", 0}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"7", 7},
+        {"-3", -3},
+        {"  42", 42},
+        {"+5", 5},
+        {"7x", 7},
+        {"abc", 0},
+        {"", 0},
+        {"- 3", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(AtoiStyle(QString::fromLatin1(text)), value) << text;

@@ -6,14 +6,18 @@
 #include "hostflags.h"
 #include "soundoutput.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -35,11 +39,22 @@ QString toneName(const ToneFile& t, const QString& tag = {}) {
         .arg(tag);
 }
 
+std::string describeTones(const std::vector<Tone>& tones) {
+    std::string s;
+    for (const Tone& t : tones)
+        s += " [" + std::to_string(t.start) + ".." + std::to_string(t.end) + " s, " +
+             std::to_string(t.freq) + " Hz" +
+             (t.dropout > 0 ? ", " + std::to_string(t.dropout) + " s dropped out" : "") + "]";
+    return s.empty() ? " nothing" : s;
+}
+
 class SoundOutputTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!pulseReachable())
             return;
+        // straight to that server's test sink, even where SDL would rather use PipeWire
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
         qputenv("PULSE_SINK", kTestSink);
         dir_ = std::make_unique<QTemporaryDir>();
         sound_ = std::make_unique<SoundOutput>(); // one for all, as the program has
@@ -65,10 +80,28 @@ protected:
         return path;
     }
 
-    // What the sink put out while `act` ran and for `tail` after.
+    // What the sink put out while `act` ran and for `tail` after. A take in which the machine
+    // fell behind (a dropout inside a sound) says nothing about the program: it is taken again.
     static Recording record(const std::function<void()>& act,
                             std::chrono::milliseconds tail = 300ms) {
+        Recording take;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            take = recordOnce(act, tail);
+            const std::vector<Tone> tones = findTones(take);
+            if (std::none_of(tones.begin(), tones.end(),
+                             [](const Tone& t) { return t.dropout > 0; }))
+                break;
+            std::cerr << "note: the machine fell behind in this take:" << describeTones(tones)
+                      << "\n";
+        }
+        return take;
+    }
+
+    static Recording recordOnce(const std::function<void()>& act, std::chrono::milliseconds tail) {
         static int n = 0;
+        // what an earlier test left playing must not get into this take
+        sound_->play({}, SND_ASYNC | SND_NODEFAULT);
+        std::this_thread::sleep_for(50ms);
         SinkRecorder recorder(kTestSink, dir_->filePath(QString("take%1.wav").arg(++n)));
         if (!recorder.start()) {
             ADD_FAILURE() << "parecord did not start recording";
@@ -82,14 +115,6 @@ protected:
             return {};
         }
         return *r;
-    }
-
-    static std::string describe(const std::vector<Tone>& tones) {
-        std::string s;
-        for (const Tone& t : tones)
-            s += " [" + std::to_string(t.start) + ".." + std::to_string(t.end) + " s, " +
-                 std::to_string(t.freq) + " Hz]";
-        return s.empty() ? " nothing" : s;
     }
 
     static inline std::unique_ptr<QTemporaryDir> dir_;
@@ -109,6 +134,9 @@ struct Sequence {
     const char* name;
     std::vector<Step> steps;
 };
+void PrintTo(const Sequence& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class BackToBack : public SoundOutputTest, public ::testing::WithParamInterface<Sequence> {};
 
@@ -119,17 +147,20 @@ TEST_P(BackToBack, EverySoundIsHeardWholeInOrderWithoutGaps) {
         paths.push_back(fixture(s.tone, QString::fromUtf8(s.tag)));
 
     std::vector<int> idles(steps.size(), 0);
-    const Recording r = record([&] {
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            sound_->play(paths[i], steps[i].flags, [&idles, i] { ++idles[i]; });
-    }, std::chrono::milliseconds(int(steps.back().tone.seconds * 1000) + 300));
+    const Recording r = record(
+        [&] {
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                sound_->play(paths[i], steps[i].flags, [&idles, i] { ++idles[i]; });
+        },
+        std::chrono::milliseconds(int(steps.back().tone.seconds * 1000) + 300));
 
     const std::vector<Tone> tones = findTones(r);
-    ASSERT_EQ(tones.size(), steps.size()) << "heard:" << describe(tones);
+    ASSERT_EQ(tones.size(), steps.size()) << "heard:" << describeTones(tones);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE("sound " + std::to_string(i) + ", heard:" + describe(tones));
+        SCOPED_TRACE("sound " + std::to_string(i) + ", heard:" + describeTones(tones));
         EXPECT_NEAR(tones[i].freq, steps[i].tone.freq, steps[i].tone.freq * 0.03);
         EXPECT_NEAR(tones[i].length(), steps[i].tone.seconds, kLengthTolerance);
+        EXPECT_EQ(tones[i].dropout, 0) << "the machine kept falling behind";
         if (i > 0) {
             EXPECT_LE(tones[i].start - tones[i - 1].end, kMaxGap);
         }
@@ -157,25 +188,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(SoundOutputTest, NewSoundCutsOneStillPlaying) {
-    const ToneFile longTone{440, 1.0, 22050, 16, 1};
-    const ToneFile next{880, 0.3, 22050, 16, 1};
-    const QString first = fixture(longTone), second = fixture(next);
+// Any play() ends a sound still playing, whether something audible follows or not.
 
-    const Recording r = record([&] {
-        sound_->play(first, SND_ASYNC);
-        std::this_thread::sleep_for(100ms);
-        sound_->play(second, SND_ASYNC);
-    }, 600ms);
+struct Interruption {
+    const char* name;
+    std::optional<ToneFile> next; // none: a missing file
+    unsigned flags;
+};
+void PrintTo(const Interruption& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NewSound : public SoundOutputTest, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(NewSound, CutsOneStillPlaying) {
+    const Interruption& c = GetParam();
+    const ToneFile longTone{440, 1.0, 22050, 16, 1};
+    const QString first = fixture(longTone);
+    const QString second = c.next ? fixture(*c.next) : dir_->filePath("missing.wav");
+
+    const Recording r = record(
+        [&] {
+            sound_->play(first, SND_ASYNC);
+            std::this_thread::sleep_for(100ms);
+            sound_->play(second, c.flags);
+        },
+        600ms);
 
     const std::vector<Tone> tones = findTones(r);
-    ASSERT_EQ(tones.size(), 2u) << "heard:" << describe(tones);
+    ASSERT_EQ(tones.size(), c.next ? 2u : 1u) << "heard:" << describeTones(tones);
     EXPECT_NEAR(tones[0].freq, longTone.freq, longTone.freq * 0.03);
     EXPECT_LT(tones[0].length(), longTone.seconds - 0.3) << "the first sound was not cut";
-    EXPECT_LE(tones[1].start - tones[0].end, kMaxGap);
-    EXPECT_NEAR(tones[1].freq, next.freq, next.freq * 0.03);
-    EXPECT_NEAR(tones[1].length(), next.seconds, kLengthTolerance);
+    if (c.next) {
+        EXPECT_LE(tones[1].start - tones[0].end, kMaxGap);
+        EXPECT_NEAR(tones[1].freq, c.next->freq, c.next->freq * 0.03);
+        EXPECT_NEAR(tones[1].length(), c.next->seconds, kLengthTolerance);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewSound,
+    ::testing::Values(Interruption{"async", ToneFile{880, 0.3, 22050, 16, 1}, SND_ASYNC},
+                      Interruption{"sync", ToneFile{660, 0.3, 16000, 8, 2}, SND_SYNC},
+                      Interruption{"missing_nodefault", std::nullopt, SND_ASYNC | SND_NODEFAULT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // A file that cannot be played gives the built-in chime, or silence with SND_NODEFAULT.
@@ -186,6 +242,9 @@ struct Unplayable {
     unsigned flags;
     bool chime;
 };
+void PrintTo(const Unplayable& u, std::ostream* os) {
+    *os << u.name;
+}
 
 class UnplayableFile : public SoundOutputTest, public ::testing::WithParamInterface<Unplayable> {};
 
@@ -206,11 +265,11 @@ TEST_P(UnplayableFile, GivesChimeOrSilence) {
         return;
     }
     ASSERT_EQ(spans.size(), 1u);
-    EXPECT_NEAR(spans[0].length(), kChimeLength, 0.015);
+    EXPECT_NEAR(spans[0].length(), kChimeLength, 0.010);
     // two notes, the higher one last
     const std::vector<Tone> tones = findTones(r);
     ASSERT_FALSE(tones.empty());
-    EXPECT_LT(tones.front().freq, tones.back().freq) << describe(tones);
+    EXPECT_LT(tones.front().freq, tones.back().freq) << describeTones(tones);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,6 +280,79 @@ INSTANTIATE_TEST_SUITE_P(
                       Unplayable{"garbage", "RIFF, but not really", SND_SYNC, true},
                       Unplayable{"empty_async", "", SND_ASYNC, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+
+// The analysis the tests above rest on, checked on signals made here.
+
+struct Part {
+    double freq; // 0: silence
+    double seconds;
+};
+
+struct Analysis {
+    const char* name;
+    std::vector<Part> parts;
+    std::vector<Tone> expected;
+};
+void PrintTo(const Analysis& a, std::ostream* os) {
+    *os << a.name;
+}
+
+// The parts in a row, at half of full scale, after 20 ms of silence and with 20 ms after.
+Recording synthesise(const std::vector<Part>& parts) {
+    Recording r{48000, std::vector<float>(960)};
+    for (const Part& p : parts)
+        for (int i = 0; i < int(p.seconds * r.rate); ++i)
+            r.samples.push_back(float(0.5 * std::sin(2 * std::numbers::pi * p.freq * i / r.rate)));
+    r.samples.resize(r.samples.size() + 960);
+    return r;
+}
+
+class ToneAnalysis : public ::testing::TestWithParam<Analysis> {};
+
+TEST_P(ToneAnalysis, FindsTonesSeamsGapsAndDropouts) {
+    const std::vector<Tone> found = findTones(synthesise(GetParam().parts));
+    const std::vector<Tone>& expected = GetParam().expected;
+    ASSERT_EQ(found.size(), expected.size()) << describeTones(found);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("tone " + std::to_string(i) + ":" + describeTones(found));
+        EXPECT_NEAR(found[i].start, expected[i].start, 0.0015);
+        EXPECT_NEAR(found[i].end, expected[i].end, 0.0015);
+        EXPECT_NEAR(found[i].freq, expected[i].freq, expected[i].freq * 0.01);
+        EXPECT_NEAR(found[i].dropout, expected[i].dropout, 0.0005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, ToneAnalysis,
+    ::testing::Values(
+        Analysis{"seamless", {{440, 0.3}, {880, 0.2}}, {{0.02, 0.32, 440}, {0.32, 0.52, 880}}},
+        Analysis{
+            "gap", {{440, 0.3}, {0, 0.015}, {660, 0.2}}, {{0.02, 0.32, 440}, {0.335, 0.535, 660}}},
+        Analysis{"dropout", {{440, 0.2}, {0, 0.005}, {440, 0.1}}, {{0.02, 0.325, 440, 0.005}}},
+        Analysis{"one_pitch_twice",
+                 {{440, 0.1}, {0, 0.2}, {440, 0.1}},
+                 {{0.02, 0.12, 440}, {0.32, 0.42, 440}}},
+        Analysis{"silence", {{0, 0.3}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaveReading, ReadsWhatSoxWrote) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("tone.wav");
+    ASSERT_TRUE(makeToneWav(path, {880, 0.4, 11025, 8, 2, 0.05, 0}));
+
+    const std::optional<Recording> r = readWav(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->rate, 11025);
+    EXPECT_NEAR(r->seconds(), 0.45, 1.0 / 11025);
+    const std::vector<Tone> tones = findTones(*r);
+    ASSERT_EQ(tones.size(), 1u) << describeTones(tones);
+    EXPECT_NEAR(tones[0].start, 0.05, 0.001);
+    EXPECT_NEAR(tones[0].length(), 0.4, 0.002);
+    EXPECT_NEAR(tones[0].freq, 880, 880 * 0.01);
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -32,8 +32,8 @@ struct MenuItem {
 std::vector<MenuItem> Items(const QList<QAction*>& actions) {
     std::vector<MenuItem> items;
     for (const QAction* action : actions)
-        items.push_back({action->isSeparator() ? QStringLiteral("-") : action->text(),
-                         action->isEnabled()});
+        items.push_back(
+            {action->isSeparator() ? QStringLiteral("-") : action->text(), action->isEnabled()});
     return items;
 }
 
@@ -54,8 +54,8 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     std::vector<QString> barTexts;
     for (const QAction* action : bar)
         barTexts.push_back(action->text());
-    EXPECT_EQ(barTexts, (std::vector<QString>{"&File", "&Take Test", "&Utilities", "&Options",
-                                              "&About"}));
+    EXPECT_EQ(barTexts,
+              (std::vector<QString>{"&File", "&Take Test", "&Utilities", "&Options", "&About"}));
 
     QMenu* file = bar.at(0)->menu();
     QMenu* utilities = bar.at(2)->menu();
@@ -65,15 +65,16 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     emit utilities->aboutToShow();
 
     const auto fileItems = Items(file->actions());
-    const std::vector<QString> fileTexts{"&Print Setup", "-", "Print &Spelling List",
+    const std::vector<QString> fileTexts{"&Print Setup",     "-", "Print &Spelling List",
                                          "Print &Event Log", "-", "E&xit"};
     ASSERT_EQ(fileItems.size(), fileTexts.size());
     for (size_t i = 0; i < fileTexts.size(); ++i)
         EXPECT_EQ(fileItems[i].text, fileTexts[i]);
     const auto utilityItems = Items(utilities->actions());
-    const std::vector<QString> utilityTexts{
-        "&Create Spelling List", "&View/Edit Spelling List", "&Delete Spelling List", "-",
-        "Record &Words", "-", "View Event &Log", "&Reset Event Log"};
+    const std::vector<QString> utilityTexts{"&Create Spelling List", "&View/Edit Spelling List",
+                                            "&Delete Spelling List", "-",
+                                            "Record &Words",         "-",
+                                            "View Event &Log",       "&Reset Event Log"};
     ASSERT_EQ(utilityItems.size(), utilityTexts.size());
     for (size_t i = 0; i < utilityTexts.size(); ++i)
         EXPECT_EQ(utilityItems[i].text, utilityTexts[i]);

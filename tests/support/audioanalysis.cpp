@@ -1,7 +1,6 @@
 #include "audioanalysis.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +28,13 @@ struct Format {
     int bits = 0;
 };
 
+struct DataChunk {
+    qint64 offset = 0;
+    qint64 size = 0; // as the header says; 0 when the writer never filled it in
+};
+
 // Walks the chunks up to "data", noting the format on the way.
-std::optional<qint64> walkChunks(const QByteArray& bytes, Format* format) {
+std::optional<DataChunk> walkChunks(const QByteArray& bytes, Format* format) {
     if (bytes.size() < 12 || std::memcmp(bytes.constData(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.constData() + 8, "WAVE", 4) != 0)
         return std::nullopt;
@@ -39,7 +43,7 @@ std::optional<qint64> walkChunks(const QByteArray& bytes, Format* format) {
         const char* chunk = bytes.constData() + at;
         const std::uint32_t size = le32(chunk + 4);
         if (std::memcmp(chunk, "data", 4) == 0)
-            return at + 8;
+            return DataChunk{at + 8, qint64(size)};
         if (std::memcmp(chunk, "fmt ", 4) == 0 && format && at + 8 + 16 <= bytes.size()) {
             format->channels = le16(chunk + 10);
             format->rate = int(le32(chunk + 12));
@@ -77,15 +81,43 @@ std::vector<double> zeroCrossings(const std::vector<float>& x, std::size_t from,
     return crossings;
 }
 
+SinkRecorder::Clock::duration durationOf(qint64 frames) {
+    return std::chrono::duration_cast<SinkRecorder::Clock::duration>(
+        std::chrono::duration<double>(double(frames) / SinkRecorder::kRate));
+}
+
 // A pitch change of more than this between half waves starts a new tone.
 constexpr double kPitchStep = 0.12;
 // Fewer half waves than this are the seam between two tones, not a tone of their own.
 constexpr std::size_t kMinHalfWaves = 4;
+// Longer silences than this between pieces of one pitch part two sounds.
+constexpr double kMaxDropout = 0.1;
+
+// Joins pieces of one pitch that a dropout parted.
+std::vector<Tone> joinDropouts(const std::vector<Tone>& pieces) {
+    std::vector<Tone> tones;
+    for (const Tone& t : pieces) {
+        if (!tones.empty()) {
+            Tone& last = tones.back();
+            const double gap = t.start - last.end;
+            if (gap < kMaxDropout && std::abs(t.freq - last.freq) <= kPitchStep * last.freq) {
+                last.freq = (last.freq * last.length() + t.freq * t.length()) /
+                            (last.length() + t.length());
+                last.dropout += gap + t.dropout;
+                last.end = t.end;
+                continue;
+            }
+        }
+        tones.push_back(t);
+    }
+    return tones;
+}
 
 } // namespace
 
 std::optional<qint64> wavDataOffset(const QByteArray& head) {
-    return walkChunks(head, nullptr);
+    const std::optional<DataChunk> data = walkChunks(head, nullptr);
+    return data ? std::optional(data->offset) : std::nullopt;
 }
 
 std::optional<Recording> readWav(const QString& path) {
@@ -94,18 +126,20 @@ std::optional<Recording> readWav(const QString& path) {
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     Format format;
-    const std::optional<qint64> offset = walkChunks(bytes, &format);
-    if (!offset || format.channels <= 0 || format.rate <= 0 ||
+    const std::optional<DataChunk> data = walkChunks(bytes, &format);
+    if (!data || format.channels <= 0 || format.rate <= 0 ||
         (format.bits != 8 && format.bits != 16))
         return std::nullopt;
 
     const int sampleBytes = format.bits / 8;
     const qint64 frameBytes = qint64(sampleBytes) * format.channels;
-    const qint64 frames = (bytes.size() - *offset) / frameBytes;
+    const qint64 available = bytes.size() - data->offset;
+    const qint64 size = data->size > 0 && data->size <= available ? data->size : available;
+    const qint64 frames = size / frameBytes;
     Recording r;
     r.rate = format.rate;
     r.samples.resize(std::size_t(frames));
-    const char* p = bytes.constData() + *offset;
+    const char* p = bytes.constData() + data->offset;
     for (qint64 f = 0; f < frames; ++f) {
         double sum = 0;
         for (int c = 0; c < format.channels; ++c, p += sampleBytes)
@@ -171,7 +205,7 @@ std::vector<Tone> findTones(const Recording& r, double threshold) {
         for (std::size_t t = firstTone + 1; t < tones.size(); ++t)
             tones[t].start = tones[t - 1].end;
     }
-    return tones;
+    return joinDropouts(tones);
 }
 
 bool makeToneWav(const QString& path, const ToneFile& tone) {
@@ -232,8 +266,9 @@ bool SinkRecorder::start() {
         return false;
     watching_ = true;
     watcher_ = std::thread(&SinkRecorder::watch, this);
-    // Wait for a tenth of a second of recording, so whatever is played next is in it.
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    // Wait for a tenth of a second of recording, so whatever is played next is in it. A
+    // server that has just changed its buffering can take a couple of seconds to deliver.
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(path_.toStdString(), ec);
@@ -259,12 +294,11 @@ void SinkRecorder::watch() {
             }
             if (dataOffset_ && size > *dataOffset_ + 2) {
                 const qint64 frames = (size - *dataOffset_) / 2;
-                // the last frame written was heard by now, and the first one (frames-1)/rate before
-                const auto origin =
-                    now - std::chrono::duration_cast<Clock::duration>(
-                              std::chrono::duration<double>(double(frames - 1) / kRate));
+                // the last frame written had reached the sink by now, the first frames-1 earlier
+                const auto origin = now - durationOf(frames - 1);
                 if (!origin_ || origin < *origin_)
                     origin_ = origin;
+                frames_ = frames;
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -279,6 +313,17 @@ std::optional<double> SinkRecorder::positionAt(Clock::time_point t) const {
 }
 
 std::optional<Recording> SinkRecorder::stop() {
+    // Data reaches the file late, and later still while the server settles: wait until it
+    // covers this moment, or what played last would be missing.
+    const auto now = Clock::now();
+    for (const auto deadline = now + std::chrono::seconds(10); Clock::now() < deadline;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (origin_ && *origin_ + durationOf(frames_) >= now)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     watching_ = false;
     if (watcher_.joinable())
         watcher_.join();

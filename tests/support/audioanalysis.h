@@ -29,8 +29,8 @@ struct Recording {
 // Where the sample data of a RIFF wave starts, if the header got that far.
 std::optional<qint64> wavDataOffset(const QByteArray& head);
 
-// Reads 8- or 16-bit PCM, channels averaged. Data runs to the end of the file, so a file
-// whose writer never came back to fill in its sizes still reads whole.
+// Reads 8- or 16-bit PCM, channels averaged. A file whose writer never came back to fill in
+// the data size reads to its end.
 std::optional<Recording> readWav(const QString& path);
 
 struct Span {
@@ -47,11 +47,14 @@ struct Tone {
     double start = 0;
     double end = 0;
     double freq = 0;
-    double length() const { return end - start; }
+    double dropout = 0; // silence inside: the machine fell behind, the sound went on later
+    double length() const { return end - start - dropout; }
 };
 
 // Splits each sound where its pitch (from zero crossings) changes, so two steady tones played
-// back to back come out as two tones even with no silence between them.
+// back to back come out as two tones even with no silence between them. Pieces of one pitch
+// with a short silence between are one tone with a dropout: a sound cannot resume by itself,
+// so such a break is an underrun of the stream, not the start of a new sound.
 std::vector<Tone> findTones(const Recording& r, double threshold = 0.02);
 
 struct ToneFile {
@@ -107,6 +110,7 @@ private:
     mutable std::mutex mutex_;
     std::optional<qint64> dataOffset_;
     std::optional<Clock::time_point> origin_; // earliest time consistent with every look
+    qint64 frames_ = 0;                       // in the file at the last look
 };
 
 } // namespace wl::test

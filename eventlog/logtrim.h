@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace wl {
+
+enum class TrimResult {
+    Trimmed,
+    CannotOpen,  // the log is missing or unreadable; nothing was changed
+    CannotWrite, // the shorter log could not be written or put in place; the old one is whole
+};
+
+// Keeps the newest `keep` entries of a log (none when `keep` is 0 or less), each
+// rewritten as its five fields parted by one blank and ended by CR LF. Entries
+// are read five tokens at a time without regard to line ends, as View reads them,
+// so a closing line of blanks left by an older trim counts for nothing.
+//
+// The new log is written beside the old one and renamed over it in one step, so a
+// failure at any point leaves the old log byte for byte. The log is read as a
+// stream twice at most, in memory that does not grow with it.
+TrimResult TrimLogFile(const QString& path, int keep);
+
+} // namespace wl

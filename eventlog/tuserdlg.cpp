@@ -1,0 +1,50 @@
+#include "tuserdlg.h"
+
+#include "logfile.h"
+#include "ui_tuserdlg.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace wl {
+
+namespace {
+constexpr int kNameLength = 19;
+}
+
+TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
+    : TDialog(parent), host_(host), ui_(std::make_unique<Ui::TUserDlg>()), users_(users) {
+    ui_->setupUi(this);
+    FinishSetup();
+
+    QStringList names = users_.Strings();
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QComboBox& box = *ui_->id109;
+    box.addItems(names);
+    box.lineEdit()->setMaxLength(kNameLength);
+    const QString chosen = users_.Selection().left(kNameLength);
+    box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));
+    box.setEditText(chosen);
+    box.setFocus();
+}
+
+TUserDlg::~TUserDlg() = default;
+
+void TUserDlg::accept() {
+    const QString name = ui_->id109->currentText().left(kNameLength);
+    // The name leads to a log file that Reset may delete: it must not point elsewhere.
+    if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this, fault, QStringLiteral("Input User Name"),
+                         MB_OK | MB_ICONEXCLAMATION);
+        ui_->id109->setFocus();
+        return;
+    }
+    users_.SelectString(name);
+    TDialog::accept();
+}
+
+} // namespace wl

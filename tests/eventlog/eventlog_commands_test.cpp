@@ -1,0 +1,306 @@
+#include "scriptedhost.h"
+#include "spellwindow.h"
+#include "tviewlogdlg.h"
+#include "workdir.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+QByteArray Settings(const QByteArray& lastUser, int logReset) {
+    return "LastUser=" + lastUser +
+           "\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n" +
+           "LogPath=logs/\r\nLogReset=" + QByteArray::number(logReset) +
+           "\r\nStartupWave=0\r\nExitWave=0\r\nBitmapOption=0\r\n";
+}
+
+QByteArray Entry(const char* user, int score, int hour) {
+    return QByteArray(user) + " week1 " + QByteArray::number(score) + " 3/7/1995 " +
+           QString::asprintf("%2d", hour).toLatin1() + ":05a.m.\r\n";
+}
+
+QByteArray Entries(int from, int to) {
+    QByteArray log;
+    for (int n = from; n <= to; ++n)
+        log += Entry("Sam", n * 10, n);
+    return log;
+}
+
+// Types a name into the user dialog and presses OK.
+ScriptedHost::DialogAction ChooseUser(const QString& name) {
+    return [name](QDialog& dialog) {
+        Control<QComboBox>(dialog, "id109").setEditText(name);
+        PressOk(dialog);
+    };
+}
+
+QStringList ListTexts(const QListWidget& list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
+
+struct EventLogTest : testing::Test {
+    TempWorkDir dir;
+    ScriptedHost host;
+    std::unique_ptr<TSpellWindow> window;
+
+    void Start(const QByteArray& lastUser, int logReset) {
+        WriteFile(QStringLiteral("wordlark.ini"), Settings(lastUser, logReset));
+        QDir().mkpath(QStringLiteral("logs"));
+        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
+        window->SetupWindow();
+    }
+
+    // Runs View Event Log for `name` and gives the rows its dialog showed.
+    QStringList View(const QString& name) {
+        QStringList shown;
+        host.OnDialog(ChooseUser(name));
+        host.OnDialog([&shown](QDialog& dialog) {
+            const auto& list = Control<QListWidget>(dialog, "id113");
+            shown = ListTexts(list);
+            EXPECT_TRUE(list.selectedItems().isEmpty());
+            PressOk(dialog);
+        });
+        EXPECT_TRUE(window->Command(109));
+        EXPECT_TRUE(host.ScriptDone());
+        return shown;
+    }
+
+    void Reset(const QString& name) {
+        host.OnDialog(ChooseUser(name));
+        EXPECT_TRUE(window->Command(108));
+        EXPECT_TRUE(host.ScriptDone());
+    }
+};
+
+} // namespace
+
+TEST_F(EventLogTest, ViewShowsTheEntriesAnEmptyRowAndTheAverage) {
+    WriteFile(QStringLiteral("logs/Sam.log"),
+              Entry("Sam", 80, 9) + Entry("Sam", 90, 10) + Entry("Sam", 100, 11));
+    Start("Tom", 5);
+    const QStringList expected{
+        "Sam\tweek1\t80\t3/7/1995\t9:05 a.m.", "Sam\tweek1\t90\t3/7/1995\t10:05 a.m.",
+        "Sam\tweek1\t100\t3/7/1995\t11:05 a.m.", "\t\t\t\t", "Average score for Sam: 90"};
+    EXPECT_EQ(View(QStringLiteral("Sam")), expected);
+    EXPECT_EQ(window->LogData.Strings(), expected);
+    EXPECT_TRUE(window->LogData.SelIndices().isEmpty());
+    EXPECT_EQ(window->LastUser, "Sam");
+    const auto dialogs = host.CallsOf(HostCall::Dialog);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].text, "Input User Name");
+    EXPECT_EQ(dialogs[1].text, "View Event Log");
+    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+}
+
+TEST_F(EventLogTest, ViewOfALogWithoutScoresSaysSo) {
+    WriteFile(QStringLiteral("logs/Sam.log"), "    \r\n");
+    Start("Sam", 5);
+    EXPECT_EQ(View(QStringLiteral("Sam")), (QStringList{"\t\t\t\t", "No scores yet for Sam"}));
+}
+
+TEST_F(EventLogTest, LongNameReadsTheEightCharacterLogAndShowsTheWholeName) {
+    WriteFile(QStringLiteral("logs/Christop.log"),
+              Entry("Christopher", 80, 9) + Entry("Christophe", 90, 9));
+    Start("Sam", 5);
+    const QStringList shown = View(QStringLiteral("Christopher"));
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0], "Christopher\tweek1\t80\t3/7/1995\t9:05 a.m.");
+    EXPECT_EQ(shown[1], "Christophe\tweek1\t90\t3/7/1995\t9:05 a.m.");
+    EXPECT_EQ(shown[3], "Average score for Christopher: 85");
+    EXPECT_EQ(window->LastUser, "Christopher");
+}
+
+TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
+    Start("Sam", 5);
+    window->LogData.AddString(QStringLiteral("an earlier view"));
+    host.OnDialog(ChooseUser(QStringLiteral("Bob")));
+    ASSERT_TRUE(window->Command(109));
+    EXPECT_TRUE(host.ScriptDone());
+    EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 1u);
+    ASSERT_EQ(host.calls.size(), 3u);
+    EXPECT_EQ(host.calls[1].kind, HostCall::Beep);
+    EXPECT_EQ(host.calls[1].flags, MB_ICONEXCLAMATION);
+    EXPECT_EQ(host.calls[2].kind, HostCall::MessageBox);
+    EXPECT_EQ(host.calls[2].text, "Error in opening log file: logs/Bob.log");
+    EXPECT_EQ(host.calls[2].caption, "File Error");
+    EXPECT_EQ(host.calls[2].flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(window->LastUser, "Bob");
+    EXPECT_TRUE(window->LogData.Strings().isEmpty());
+}
+
+TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
+    WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
+    Start("Sam", 5);
+    window->LogData.AddString(QStringLiteral("an earlier view"));
+    for (const int command : {109, 108}) {
+        host.OnDialog([](QDialog& dialog) {
+            Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("Bob"));
+            PressCancel(dialog);
+        });
+        ASSERT_TRUE(window->Command(command));
+    }
+    EXPECT_TRUE(host.ScriptDone());
+    EXPECT_EQ(window->LastUser, "Sam");
+    EXPECT_EQ(window->LogData.Strings(), QStringList{"an earlier view"});
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(1, 8));
+    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+}
+
+TEST_F(EventLogTest, UserDialogOffersTheSortedCatalogueWithTheLastUser) {
+    for (const char* file : {"logs/TOM.LOG", "logs/sarah.log", "logs/Bob.log"})
+        WriteFile(QString::fromLatin1(file), "");
+    Start("Tom", 5);
+    QStringList items;
+    QString shown;
+    QString typed;
+    host.OnDialog([&](QDialog& dialog) {
+        auto& box = Control<QComboBox>(dialog, "id109");
+        for (int i = 0; i < box.count(); ++i)
+            items.append(box.itemText(i));
+        shown = box.currentText();
+        box.lineEdit()->clear();
+        box.lineEdit()->insert(QStringLiteral("Abcdefghijklmnopqrstuvwxyz"));
+        typed = box.currentText();
+        PressCancel(dialog);
+    });
+    ASSERT_TRUE(window->Command(109));
+    EXPECT_EQ(items, (QStringList{"Bob", "sarah", "Tom"}));
+    EXPECT_EQ(shown, "Tom");
+    EXPECT_EQ(typed, "Abcdefghijklmnopqrs");
+}
+
+TEST_F(EventLogTest, LogRowsAreDrawnInColumnsAtTheTabStops) {
+    // A name too long for its column must not push the rest of its row along.
+    TListBoxData rows;
+    rows.AddString(QStringLiteral("W\tW\tW\tW\tW"));
+    rows.AddString(QStringLiteral("WWWWWWWWWWWWWWWWWWW\tW\tW\tW\tW"));
+    TViewLogDlg dialog(nullptr, rows);
+    QListWidget& list = dialog.LogList();
+    dialog.show();
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const QImage shot = list.viewport()->grab(list.visualItemRect(list.item(row))).toImage();
+        // Where ink begins after a blank column.
+        std::vector<int> starts;
+        bool inked = false;
+        for (int x = 0; x < shot.width(); ++x) {
+            bool now = false;
+            for (int y = 0; y < shot.height(); ++y)
+                now = now || qGray(shot.pixel(x, y)) < 128;
+            if (now && !inked)
+                starts.push_back(x);
+            inked = now;
+        }
+        ASSERT_FALSE(starts.empty());
+        // 42, 82, 112 and 170 dialog units at six pixels to four units.
+        for (const int stop : {63, 123, 168, 255}) {
+            const bool found = std::any_of(starts.begin(), starts.end(), [&](int x) {
+                return std::abs(x - starts.front() - stop) <= 1;
+            });
+            EXPECT_TRUE(found) << "no column at " << stop;
+        }
+        EXPECT_EQ(list.item(row)->text(), rows.Strings().at(row));
+    }
+}
+
+TEST_F(EventLogTest, ResetKeepsTheNewestEntriesAndLeavesTheUserAsItWas) {
+    WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
+    Start("Tom", 5);
+    Reset(QStringLiteral("Sam"));
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(4, 8).replace("  ", " "));
+    EXPECT_EQ(window->LastUser, "Tom");
+    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+
+    // View then shows just the kept entries and their average.
+    const QStringList shown = View(QStringLiteral("Sam"));
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_EQ(shown[0], "Sam\tweek1\t40\t3/7/1995\t4:05 a.m.");
+    EXPECT_EQ(shown[5], "\t\t\t\t");
+    EXPECT_EQ(shown[6], "Average score for Sam: 60");
+}
+
+TEST_F(EventLogTest, ResetWithZeroDeletesTheLogAndTheUserLeavesTheCatalogue) {
+    WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 3));
+    WriteFile(QStringLiteral("logs/Tom.log"), Entries(1, 3));
+    Start("Tom", 0);
+    ASSERT_TRUE(window->UserData.Strings().contains("Sam"));
+    Reset(QStringLiteral("Sam"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Sam.log")));
+    EXPECT_EQ(window->UserData.Strings(), QStringList{"Tom"});
+    // A log that is not there is no error.
+    Reset(QStringLiteral("Nobody"));
+    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Tom.log")), Entries(1, 3));
+}
+
+TEST_F(EventLogTest, ResetOfAMissingLogWarnsAndCreatesNothing) {
+    Start("Tom", 5);
+    Reset(QStringLiteral("Bob"));
+    const auto boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in opening log file:  'logs/Bob.log'\n"
+                             "Check the path under menu item 'Options'");
+    EXPECT_EQ(boxes[0].caption, "File Error");
+    EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+    EXPECT_TRUE(QDir(QStringLiteral("logs")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("temp.fil")));
+}
+
+TEST_F(EventLogTest, ResetThatCannotWriteWarnsAndKeepsTheOldLog) {
+    WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
+    Start("Tom", 5);
+    host.OnDialog(ChooseUser(QStringLiteral("Sam")));
+    {
+        // Writes fail past 40 bytes, as on a full disk, for root as for anyone.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = old;
+        full.rlim_cur = 40;
+        setrlimit(RLIMIT_FSIZE, &full);
+        window->Command(108);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(1, 8));
+    EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Sam.log"});
+    const auto boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in writing log file:  'logs/Sam.log'\nThe log has been left "
+                             "as it was.\nCheck that its directory can be written and has room.");
+    EXPECT_EQ(boxes[0].caption, "File Error");
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+}
+
+TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
+    WriteFile(QStringLiteral("outside.log"), Entries(1, 3));
+    Start("Sam", 0);
+    host.OnDialog([this](QDialog& dialog) {
+        Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("../outside"));
+        PressOk(dialog);
+        EXPECT_TRUE(dialog.isVisible()); // refused, still open
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "A user name cannot contain '/' or '\\'.");
+        PressCancel(dialog);
+    });
+    EXPECT_TRUE(window->Command(108));
+    EXPECT_EQ(ReadFile(QStringLiteral("outside.log")), Entries(1, 3));
+}

@@ -1,0 +1,229 @@
+#include "scriptedhost.h"
+#include "spellwindow.h"
+#include "workdir.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+const QByteArray kSettings = "LastUser=Tom\r\nLastList=week1\r\nWavePath=sounds/\r\n"
+                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\n"
+                             "StartupWave=1\r\nExitWave=0\r\nBitmapOption=0\r\n";
+
+struct Fields {
+    QString wave, list, log, reset;
+    bool startup, exit, bitmap;
+    bool operator==(const Fields&) const = default;
+};
+
+Fields Read(QDialog& dialog) {
+    return {Control<QLineEdit>(dialog, "id116").text(),
+            Control<QLineEdit>(dialog, "id117").text(),
+            Control<QLineEdit>(dialog, "id118").text(),
+            Control<QLineEdit>(dialog, "id119").text(),
+            Control<QCheckBox>(dialog, "id121").isChecked(),
+            Control<QCheckBox>(dialog, "id105").isChecked(),
+            Control<QCheckBox>(dialog, "id106").isChecked()};
+}
+
+// Types into a line edit as a user would, so its length limit applies.
+void Type(QDialog& dialog, const char* id, const QString& text) {
+    auto& edit = Control<QLineEdit>(dialog, id);
+    edit.selectAll();
+    edit.insert(text);
+}
+
+struct OptionsTest : testing::Test {
+    TempWorkDir dir;
+    ScriptedHost host;
+    std::unique_ptr<TSpellWindow> window;
+
+    void SetUp() override {
+        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        for (const char* file : {"logs/Sarah.log", "logs/Tom.log", "lists/animals.lst",
+                                 "lists/week1.lst", "other/Zed.log", "other/zoo.lst"})
+            WriteFile(QString::fromLatin1(file), "");
+        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
+        window->SetupWindow();
+    }
+
+    // Runs Options with `action` acting on the open dialog.
+    void Options(ScriptedHost::DialogAction action) {
+        host.OnDialog(std::move(action));
+        ASSERT_TRUE(window->Command(103));
+        ASSERT_TRUE(host.ScriptDone());
+    }
+
+    Fields Shown() {
+        Fields shown;
+        Options([&shown](QDialog& dialog) {
+            shown = Read(dialog);
+            PressCancel(dialog);
+        });
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(OptionsTest, DialogShowsTheSettingsWithTheFocusOnTheSoundDirectory) {
+    Fields shown;
+    QString focus;
+    Options([&](QDialog& dialog) {
+        shown = Read(dialog);
+        focus = dialog.focusWidget() != nullptr ? dialog.focusWidget()->objectName() : QString();
+        PressCancel(dialog);
+    });
+    EXPECT_EQ(shown, (Fields{"sounds/", "lists/", "logs/", "5", true, false, false}));
+    EXPECT_EQ(focus, "id116");
+    EXPECT_EQ(host.CallsOf(HostCall::Dialog).at(0).text, "Wordlark Options");
+}
+
+TEST_F(OptionsTest, OkAppliesTheSeparatorRuleToEachDirectory) {
+    const QString longDir = QStringLiteral("deep/") + QString(100, u'x');
+    Options([&](QDialog& dialog) {
+        Type(dialog, "id116", QStringLiteral("snd"));
+        Type(dialog, "id117", QString());
+        Type(dialog, "id118", longDir);
+        PressOk(dialog);
+    });
+    EXPECT_EQ(window->WavePath, "snd/");
+    EXPECT_EQ(window->ListPath, "");
+    EXPECT_EQ(window->LogPath, longDir + "/");
+    EXPECT_EQ(Shown().log, longDir + "/");
+}
+
+TEST_F(OptionsTest, CancelChangesNothing) {
+    const QString user = window->LastUser;
+    const QString list = window->LastList;
+    Options([](QDialog& dialog) {
+        Type(dialog, "id116", QStringLiteral("a"));
+        Type(dialog, "id117", QStringLiteral("b"));
+        Type(dialog, "id118", QStringLiteral("other"));
+        Type(dialog, "id119", QStringLiteral("9"));
+        for (const char* id : {"id121", "id105", "id106"})
+            Control<QCheckBox>(dialog, id).click();
+        PressCancel(dialog);
+    });
+    EXPECT_EQ(window->WavePath, "sounds/");
+    EXPECT_EQ(window->ListPath, "lists/");
+    EXPECT_EQ(window->LogPath, "logs/");
+    EXPECT_EQ(window->LogReset, 5);
+    EXPECT_EQ(window->StartupWave, 1);
+    EXPECT_EQ(window->ExitWave, 0);
+    EXPECT_EQ(window->BitmapOption, 0);
+    EXPECT_EQ(window->LastUser, user);
+    EXPECT_EQ(window->LastList, list);
+    EXPECT_EQ(window->UserData.Strings(), QStringList({"Sarah", "Tom"}));
+    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+}
+
+TEST_F(OptionsTest, OkWithoutChangesMakesTheFirstUserAndListCurrent) {
+    ASSERT_EQ(window->LastUser, "Tom");
+    ASSERT_EQ(window->LastList, "week1");
+    Options([](QDialog& dialog) { PressOk(dialog); });
+    EXPECT_EQ(window->LastUser, "Sarah");
+    EXPECT_EQ(window->LastList, "animals");
+    EXPECT_EQ(window->LogPath, "logs/");
+    EXPECT_EQ(window->LogReset, 5);
+    EXPECT_EQ(window->StartupWave, 1);
+    EXPECT_EQ(window->ExitWave, 0);
+}
+
+TEST_F(OptionsTest, NewDirectoriesRebuildTheCatalogue) {
+    Options([](QDialog& dialog) {
+        Type(dialog, "id117", QStringLiteral("other"));
+        Type(dialog, "id118", QStringLiteral("other"));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(window->UserData.Strings(), QStringList{"Zed"});
+    EXPECT_EQ(window->ListData.Strings(), QStringList{"zoo"});
+    EXPECT_EQ(window->LastUser, "Zed");
+    EXPECT_EQ(window->LastList, "zoo");
+}
+
+TEST_F(OptionsTest, EntryCountIsReadAsAtoiDoesAndComesBackTheSame) {
+    const std::pair<QString, int> cases[] = {
+        {"7", 7}, {"-3", -3}, {"", 0}, {"ab", 0}, {"7x", 7}, {"123", 12},
+    };
+    for (const auto& [typed, count] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        Options([typed](QDialog& dialog) {
+            Type(dialog, "id119", typed);
+            PressOk(dialog);
+        });
+        EXPECT_EQ(window->LogReset, count);
+        EXPECT_EQ(Shown().reset, QString::number(count));
+    }
+}
+
+TEST_F(OptionsTest, CountLongerThanTheFieldFromTheSettingsSurvivesOk) {
+    window->LogReset = -123;
+    Options([](QDialog& dialog) { PressOk(dialog); });
+    EXPECT_EQ(window->LogReset, -123);
+}
+
+TEST_F(OptionsTest, PreferencesComeBackFromTheCheckBoxes) {
+    Options([](QDialog& dialog) {
+        Control<QCheckBox>(dialog, "id121").click();
+        Control<QCheckBox>(dialog, "id105").click();
+        PressOk(dialog);
+    });
+    EXPECT_EQ(window->StartupWave, 0);
+    EXPECT_EQ(window->ExitWave, 1);
+    const Fields shown = Shown();
+    EXPECT_FALSE(shown.startup);
+    EXPECT_TRUE(shown.exit);
+}
+
+TEST_F(OptionsTest, PictureSwitchedOnWithoutItsFileWarnsAndStaysOff) {
+    Options([](QDialog& dialog) {
+        Control<QCheckBox>(dialog, "id106").click();
+        PressOk(dialog);
+    });
+    EXPECT_EQ(window->BitmapOption, 0);
+    EXPECT_FALSE(window->Background.has_value());
+    const auto boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Unable to open 'WORDLARK.BMP'");
+    EXPECT_EQ(boxes[0].caption, "FILE ERROR");
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+    EXPECT_FALSE(Shown().bitmap);
+}
+
+TEST_F(OptionsTest, PictureIsLoadedOnceAndKeptWhileSwitchedOff) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(QStringLiteral("wordlark.bmp"), "BMP"));
+    const auto toggle = [](QDialog& dialog) {
+        Control<QCheckBox>(dialog, "id106").click();
+        PressOk(dialog);
+    };
+    Options(toggle);
+    ASSERT_TRUE(window->Background.has_value());
+    EXPECT_EQ(window->BitmapOption, 1);
+    const qint64 picture = window->Background->cacheKey();
+    EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
+
+    Options(toggle);
+    EXPECT_EQ(window->BitmapOption, 0);
+    ASSERT_TRUE(window->Background.has_value());
+    EXPECT_NE(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
+
+    // Back on with the file gone: the picture kept is shown, with no warning.
+    ASSERT_TRUE(QFile::remove(QStringLiteral("wordlark.bmp")));
+    Options(toggle);
+    EXPECT_EQ(window->BitmapOption, 1);
+    EXPECT_EQ(window->Background->cacheKey(), picture);
+    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
+    EXPECT_EQ(window->size(), window->minimumSize()); // the window keeps its size
+}
