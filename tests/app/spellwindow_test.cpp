@@ -85,11 +85,14 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     EXPECT_FALSE(fileItems[3].enabled);
     EXPECT_TRUE(fileItems[5].enabled);
     EXPECT_FALSE(utilityItems[4].enabled);
-    for (const int served : {101, 1})
+    for (size_t i : {0u, 1u, 2u, 6u, 7u})
+        EXPECT_TRUE(utilityItems[i].enabled) << i;
+    for (const int served : {101, 102, 105, 106, 107, 109, 108, 103, 1})
         EXPECT_TRUE(window.HasHandler(served)) << served;
     for (const int inert : {2, 113, 114, 110})
         EXPECT_FALSE(window.HasHandler(inert)) << inert;
-    EXPECT_TRUE(bar.at(4)->isEnabled());
+    for (const QAction* action : bar)
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
 TEST_F(SpellWindowTest, ClientAreaIsThePictureUnderTheMenuBar) {
