@@ -49,7 +49,7 @@ RealHost::RealHost() = default;
 
 RealHost::~RealHost() {
     // The exit sound was started as the window closed: let it be heard out.
-    // TODO(lead): sound_.WaitUntilQuiet(4000);
+    sound_.WaitUntilQuiet(4000);
 }
 
 void RealHost::sndPlaySound(const QString& path, unsigned flags) {

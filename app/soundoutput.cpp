@@ -190,4 +190,15 @@ void SoundOutput::waitWhilePlaying(std::size_t bytes, const std::function<void()
     }
 }
 
+void SoundOutput::WaitUntilQuiet(int maxMs) {
+    if (!device_)
+        return;
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(maxMs);
+    while (SDL_GetQueuedAudioSize(device_->id) > 0 && steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(2));
+    // The last buffer is still on its way to the speaker.
+    std::this_thread::sleep_for(milliseconds(50));
+}
+
 } // namespace wl

@@ -29,6 +29,10 @@ public:
     // short chime without it. With no device, returns at once.
     void play(const QString& path, unsigned flags, const std::function<void()>& idle = {});
 
+    // Waits, at most maxMs milliseconds, until nothing is left to play: the exit
+    // sound is started as the program ends and should be heard out.
+    void WaitUntilQuiet(int maxMs);
+
 private:
     struct Device;
     using Samples = std::vector<std::uint8_t>;

@@ -31,6 +31,8 @@ QStringList ScriptedHost::SoundsPlayed() const {
 
 void ScriptedHost::sndPlaySound(const QString& path, unsigned flags) {
     calls.push_back({HostCall::Sound, path, {}, flags});
+    if (soundOutput)
+        soundOutput(path, flags);
 }
 
 void ScriptedHost::MessageBeep(unsigned type) {

@@ -39,6 +39,8 @@ public:
     bool ScriptDone() const { return dialogs_.empty() && answers_.empty(); }
 
     std::vector<HostCall> calls;
+    // Where sounds go besides the record: set it to hear them through a real output.
+    std::function<void(const QString& path, unsigned flags)> soundOutput;
     QDateTime now{QDate(1995, 3, 7), QTime(9, 5)};
     unsigned seed = 0;
 

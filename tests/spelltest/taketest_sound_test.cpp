@@ -1,0 +1,120 @@
+// A whole test through the real sound output into a PulseAudio null sink: every
+// sound is heard whole, in the order the test plays them.
+#include "audioanalysis.h"
+#include "scriptedhost.h"
+#include "soundoutput.h"
+#include "spellwindow.h"
+#include "workdir.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+// Each sound file is a tone of its own pitch, so the recording shows which played.
+struct Fixture {
+    const char* file;
+    double freq;
+};
+const Fixture kSounds[] = {
+    {"wordis.wav", 300}, {"cat.wav", 500}, {"dog.wav", 650}, {"bird.wav", 800}, {"tada.wav", 1600},
+};
+constexpr double kPraise = 1000;
+constexpr double kEncouragement = 1250;
+constexpr double kSeconds = 0.25;
+
+void Wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Answers like a child who listens to the word before typing.
+ScriptedHost::DialogAction Answer(const QString& text) {
+    return [text](QDialog& dialog) {
+        Wait(400);
+        Control<QLineEdit>(dialog, "id101").setText(text);
+        PressOk(dialog);
+    };
+}
+
+} // namespace
+
+TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
+    if (!pulseReachable())
+        GTEST_SKIP()
+            << "no PulseAudio server; start one with eval \"$(scripts/start-test-audio.sh)\"";
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    qputenv("PULSE_SINK", kTestSink);
+
+    TempWorkDir dir;
+    QDir().mkpath(QStringLiteral("sounds"));
+    for (const Fixture& f : kSounds)
+        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/") + QLatin1String(f.file)),
+                                ToneFile{f.freq, kSeconds}))
+            << f.file;
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/right%1.wav").arg(i)),
+                                ToneFile{kPraise, kSeconds}));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/wrong%1.wav").arg(i)),
+                                ToneFile{kEncouragement, kSeconds}));
+    WriteFile(QStringLiteral("wordlark.ini"),
+              "LastUser=Sarah\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
+              "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\nBitmapOption=0\r\n");
+    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\nbird\r\n");
+    QDir().mkpath(QStringLiteral("logs"));
+
+    SoundOutput output;
+    ASSERT_TRUE(output.hasDevice());
+    ScriptedHost host;
+    host.soundOutput = [&output](const QString& path, unsigned flags) {
+        output.play(path, flags, [] { QCoreApplication::processEvents(); });
+    };
+    TSpellWindow window(host, QStringLiteral("Wordlark"));
+    window.RefreshCatalogue();
+
+    host.OnDialog([](QDialog& d) { PressOk(d); });
+    host.OnDialog(Answer(QStringLiteral("cat")));
+    host.OnDialog(Answer(QStringLiteral("dg")));
+    host.OnDialog(Answer(QStringLiteral("dog")));
+    for (int i = 0; i < 3; ++i)
+        host.OnDialog(Answer(QStringLiteral("brd")));
+    host.OnDialog([](QDialog& d) {
+        Wait(500); // the fanfare plays under the score
+        PressOk(d);
+    });
+
+    SinkRecorder recorder(QString::fromLatin1(kTestSink), dir.Path(QStringLiteral("take.wav")));
+    ASSERT_TRUE(recorder.start());
+    window.CmTakeTest();
+    const std::optional<Recording> take = recorder.stop();
+    ASSERT_TRUE(take.has_value());
+    EXPECT_TRUE(host.ScriptDone());
+
+    const std::vector<double> expected{
+        300,  500, kPraise,                           // cat, right at once
+        300,  650, kEncouragement, 300, 650, kPraise, // dog, right at the second try
+        300,  800, kEncouragement, 300, 800, kEncouragement, 300, 800, // bird, wrong three times
+        1600,                                                          // the fanfare
+    };
+    const std::vector<Tone> tones = findTones(*take);
+    std::string heard;
+    for (const Tone& t : tones)
+        heard +=
+            std::to_string(int(t.freq)) + "Hz/" + std::to_string(int(t.length() * 1000)) + "ms ";
+    ASSERT_EQ(tones.size(), expected.size()) << heard;
+    for (size_t i = 0; i < tones.size(); ++i) {
+        EXPECT_NEAR(tones[i].freq, expected[i], expected[i] * 0.05) << i << ": " << heard;
+        EXPECT_NEAR(tones[i].length(), kSeconds, 0.015) << i << ": " << heard;
+        EXPECT_EQ(tones[i].dropout, 0) << i << ": " << heard;
+    }
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), "Sarah week1 33 3/7/1995  9:05a.m.\r\n");
+}
