@@ -28,6 +28,7 @@ struct Response {
 };
 
 // The commands the window serves; every other menu item stays greyed.
+// clang-format off
 const std::array kResponseTable{
     Response{101, &TSpellWindow::CmExit},
     Response{102, &TSpellWindow::CmTakeTest},
@@ -39,6 +40,7 @@ const std::array kResponseTable{
     Response{103, &TSpellWindow::CmOptions},
     Response{1, &TSpellWindow::CmAbout},
 };
+// clang-format on
 
 int CommandId(const QAction& action) {
     const QString name = action.objectName();
