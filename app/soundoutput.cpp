@@ -65,7 +65,7 @@ std::vector<std::uint8_t> makeChime() {
         }
         const auto s = Sint16(std::lround(v * 32767));
         for (int c = 0; c < kChannels; ++c)
-            SDL_memcpy(&bytes[std::size_t(i) * kFrameBytes + c * 2], &s, 2);
+            SDL_memcpy(&bytes[std::size_t(i) * kFrameBytes + std::size_t(c) * 2], &s, 2);
     }
     return bytes;
 }
