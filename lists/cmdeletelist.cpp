@@ -33,19 +33,37 @@ void TSpellWindow::CmDeleteList() {
                          MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    QFile::remove(ResolveFileCase(listFile));
+    const QString listOnDisk = ResolveFileCase(listFile);
+    if (!QFile::remove(listOnDisk) && QFile::exists(listOnDisk)) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this,
+                         QStringLiteral("Unable to delete the spelling list file '%1'.\n"
+                                        "Check that its directory can be written.")
+                             .arg(listOnDisk),
+                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     LastList.clear();
     RefreshCatalogue();
+    QStringList kept; // sound files that would not go
     if (DeleteSounds == 1) {
         for (int i = 0; i < SpellWords.Count(); ++i) {
             const QString& word = SpellWords.At(i);
             // A word such as "and/or" names no file of the sound directory itself.
             if (WordSoundFileName(word).contains(u'/'))
                 continue;
-            QFile::remove(ResolveFileCase(WordSoundName(word)));
+            const QString sound = ResolveFileCase(WordSoundName(word));
+            if (!QFile::remove(sound) && QFile::exists(sound))
+                kept.append(sound);
         }
     }
     RefreshCatalogue();
+    if (!kept.isEmpty()) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(
+            this, QStringLiteral("Unable to delete these sound files:\n%1").arg(kept.join(u'\n')),
+            QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 } // namespace wl

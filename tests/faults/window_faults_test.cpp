@@ -4,7 +4,9 @@
 #include "spellwindow.h"
 #include "workdir.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +82,34 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error in writing log file.")));
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), old);
+}
+
+TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
+    for (const bool sounds : {false, true}) {
+        SCOPED_TRACE(sounds ? "with its sounds" : "list only");
+        ScratchDisk disk(256);
+        REQUIRE_SCRATCH_DISK(disk);
+        InDir in(disk.Dir());
+        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
+        WriteFile(QStringLiteral("sounds/cat.wav"), "RIFF");
+        ScriptedHost host;
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        window.RefreshCatalogue();
+        ASSERT_TRUE(disk.MakeReadOnly());
+        host.OnDialog([sounds](QDialog& d) {
+            auto& lists = Control<QListWidget>(d, "id106");
+            lists.setCurrentRow(0);
+            Control<QCheckBox>(d, "id105").setChecked(sounds);
+            PressOk(d);
+        });
+        host.AnswerMessageBox(IDYES);
+        window.CmDeleteList();
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Unable to delete the spelling list")));
+        EXPECT_EQ(window.LastList, "week1");
+        EXPECT_TRUE(QFile::exists(QStringLiteral("lists/week1.lst")));
+        EXPECT_TRUE(QFile::exists(QStringLiteral("sounds/cat.wav")));
+    }
 }
