@@ -1,0 +1,182 @@
+// Times the catalogue refresh over large log and list directories and the loading of a very
+// long spelling list, each beside a plain tool reading the same files in the same run.
+//
+//     ./scale_bench [runs]
+//
+// Besides the readable lines, each figure is printed as ROW|what|ms|reference|ref ms|goal for
+// scripts/bench.sh to gather into one table.
+#include "fileutil.h"
+#include "hostservices.h"
+#include "spellwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFiles = 10'000;
+constexpr int kListLines = 100'000;
+
+// No sound, no dialogs: only the directory listing is real, as the program does it.
+class QuietHost final : public wl::HostServices {
+public:
+    void sndPlaySound(const QString&, unsigned) override {}
+    void MessageBeep(unsigned) override {}
+    int MessageBox(QWidget*, const QString& text, const QString& caption, unsigned) override {
+        std::fprintf(stderr, "message box: %s: %s\n", qPrintable(caption), qPrintable(text));
+        return wl::IDOK;
+    }
+    int Execute(QDialog&) override { return wl::IDCANCEL; }
+    void UpdateWindow(QWidget&) override {}
+    QDateTime CurrentDateTime() override { return QDateTime::currentDateTime(); }
+    void SeedRandom(unsigned) override {}
+    int Random() override { return 0; }
+    QStringList FindFiles(const QString& dir, const QString& extension) override {
+        return wl::FindFiles(dir, extension);
+    }
+};
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The median of `runs` timed runs, after one untimed run that warms the caches.
+double Median(int runs, const std::function<void()>& work) {
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(Milliseconds(work));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Runs a command with its output thrown away; exits when it cannot run or fails.
+void Run(std::vector<QByteArray> args) {
+    std::vector<char*> argv;
+    for (QByteArray& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (status != 0) {
+        std::fprintf(stderr, "%s failed\n", argv[0]);
+        std::exit(1);
+    }
+}
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+// Names as an old disk holds them (SAM00001.LOG) and as this program writes them.
+void MakeDirectory(const QDir& dir, const QString& extension, const QByteArray& content) {
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
+        std::exit(1);
+    }
+    for (int i = 0; i < kFiles; ++i) {
+        const QString base = QStringLiteral("U%1").arg(i, 5, 10, QLatin1Char('0'));
+        WriteFile(dir.filePath(i % 3 == 0 ? (base + extension).toUpper() : base + extension),
+                  content);
+    }
+}
+
+// Words of 2 to 19 letters, one a line with CR LF, as Create writes them.
+QByteArray LongList() {
+    QByteArray text;
+    for (int i = 0; i < kListLines; ++i) {
+        const int length = 2 + i % 18;
+        for (int c = 0; c < length; ++c)
+            text += static_cast<char>('a' + (i * 7 + c * 3) % 26);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void PrintRow(const char* what, double ms, const char* reference, double refMs, const char* goal) {
+    std::printf("%s: %.1f ms; %s %.1f ms; ratio %.2f\n", what, ms, reference, refMs, ms / refMs);
+    std::printf("ROW|%s|%.2f|%s|%.2f|%s\n", what, ms, reference, refMs, goal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir temp;
+    if (!temp.isValid())
+        return 1;
+    const QDir work(temp.path());
+    // The window reads its settings from the working directory while it is built.
+    WriteFile(work.filePath(QStringLiteral("wordlark.ini")),
+              "LastUser=\r\nLastList=\r\nWavePath=sounds/\r\nListPath=lists/\r\nLogPath=logs/\r\n"
+              "LogReset=5\r\nStartupWave=0\r\nExitWave=0\r\nBitmapOption=0\r\n");
+    MakeDirectory(QDir(work.filePath(QStringLiteral("logs"))), QStringLiteral(".log"),
+                  "Sam week1 80 03/07/95 10:15\r\n");
+    MakeDirectory(QDir(work.filePath(QStringLiteral("lists"))), QStringLiteral(".lst"),
+                  "cat\r\ndog\r\nbird\r\n");
+    work.mkpath(QStringLiteral("big"));
+    WriteFile(work.filePath(QStringLiteral("big/long.lst")), LongList());
+    if (!QDir::setCurrent(work.path()))
+        return 1;
+
+    QuietHost host;
+    wl::TSpellWindow window(host, QStringLiteral("Wordlark"));
+    std::printf("Scale benchmark, median of %d runs, files in the page cache\n", runs);
+
+    const double refresh = Median(runs, [&] { window.RefreshCatalogue(); });
+    if (window.UserData.Strings().size() != kFiles || window.ListData.Strings().size() != kFiles) {
+        std::fprintf(stderr, "catalogue has %lld users and %lld lists, expected %d each\n",
+                     static_cast<long long>(window.UserData.Strings().size()),
+                     static_cast<long long>(window.ListData.Strings().size()), kFiles);
+        return 1;
+    }
+    const double find = Median(runs, [] {
+        Run({"find", "logs", "lists", "-maxdepth", "1", "-type", "f"});
+    });
+    PrintRow("RefreshCatalogue, 10k logs + 10k lists", refresh, "find -maxdepth 1 -type f", find,
+             "");
+
+    window.ListPath = QStringLiteral("big/");
+    bool loaded = true;
+    const double load =
+        Median(runs, [&] { loaded = window.LoadSpellingList(QStringLiteral("long")) && loaded; });
+    if (!loaded || window.WordCount != kListLines) {
+        std::fprintf(stderr, "loaded %d words, expected %d\n", window.WordCount, kListLines);
+        return 1;
+    }
+    const double wc = Median(runs, [] { Run({"wc", "-l", "big/long.lst"}); });
+    PrintRow("LoadSpellingList, 100k lines", load, "wc -l", wc, "");
+    return 0;
+}
