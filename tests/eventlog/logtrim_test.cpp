@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "logtrim.h"
 #include "unprivileged.h"
 #include "workdir.h"
@@ -45,26 +46,7 @@ QStringList Leftovers(const QString& dir, const QString& log) {
     return names;
 }
 
-// Makes writes past `bytes` fail as on a full disk, for root as for anyone.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
+void (*oldHandler_)(int) = nullptr;
 };
 
 } // namespace
