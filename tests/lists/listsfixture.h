@@ -109,6 +109,4 @@ inline void DoubleClickRow(QListWidget& list, int row) {
     }
 }
 
-};
-
 } // namespace wl::test
