@@ -46,9 +46,6 @@ QStringList Leftovers(const QString& dir, const QString& log) {
     return names;
 }
 
-void (*oldHandler_)(int) = nullptr;
-};
-
 } // namespace
 
 TEST(LogTrim, KeepsExactlyTheNewestEntries) {
