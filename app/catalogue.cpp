@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include <QSet>
+
 namespace wl {
 
 namespace {
@@ -30,11 +32,14 @@ void BuildCatalogue(const QStringList& logFiles, const QStringList& listFiles, C
     catalogue.lists.Clear();
     catalogue.deleteLists.Clear();
 
+    QSet<QString> seen;
     for (const QString& file : logFiles) {
         const QString user = UserNameFromLogFile(file);
         // SARAH.LOG and Sarah.log on a case-keeping disk are one user, not two entries.
-        if (!catalogue.users.Strings().contains(user))
+        if (!seen.contains(user)) {
+            seen.insert(user);
             catalogue.users.AddString(user);
+        }
     }
     for (const QString& file : listFiles) {
         const QString list = ListNameFromListFile(file);

@@ -45,6 +45,7 @@ display=":$(head -n1 "$work/display")"
 
 rows="$work/rows"
 : >"$rows"
+failed=()
 # Runs one benchmark, shows its output on stderr and keeps it for the table.
 run() {
     local name=$1
@@ -53,49 +54,58 @@ run() {
     if ! "$@" >"$work/$name.out" 2>"$work/$name.err"; then
         cat "$work/$name.out" "$work/$name.err" >&2
         echo "bench: $name failed" >&2
+        failed+=("$name")
+        printf '%s failed (see above)||-||\n' "$name" >>"$rows"
         return 1
     fi
     grep -v '^ROW|' "$work/$name.out" >&2 || true
 }
 
-run scale_bench "$bin/scale_bench"
-grep '^ROW|' "$work/scale_bench.out" | cut -d'|' -f2- >>"$rows"
+if run scale_bench "$bin/scale_bench"; then
+    grep '^ROW|' "$work/scale_bench.out" | cut -d'|' -f2- >>"$rows"
+fi
 
 # eventlog_bench prints readable lines only:
 #   reset of N lines (M MB) keeping K: X ms; wc -l Y ms; ratio R[ (goal < G)]
 #   view-log rows from N entries (M MB): X ms; wc -l Y ms; ratio R
-run eventlog_bench "$bin/eventlog_bench"
-sed -nE \
-    -e 's/^reset of ([0-9]+) lines \(([0-9.]+) MB\) keeping ([0-9]+): ([0-9.]+) ms; wc -l ([0-9.]+) ms; ratio [0-9.]+( \(goal (< [0-9.]+)\))?$/Reset Event Log, \1 lines (\2 MB) keeping \3|\4|wc -l|\5|\7/p' \
-    -e 's/^view-log rows from ([0-9]+) entries \(([0-9.]+) MB\): ([0-9.]+) ms; wc -l ([0-9.]+) ms; ratio [0-9.]+$/View Event Log rows, \1 entries (\2 MB)|\3|wc -l|\4|/p' \
-    "$work/eventlog_bench.out" >>"$rows"
+if run eventlog_bench "$bin/eventlog_bench"; then
+    before=$(wc -l <"$rows")
+    sed -nE \
+        -e 's/^reset of ([0-9]+) lines \(([0-9.]+) MB\) keeping ([0-9]+): ([0-9.]+) ms; wc -l ([0-9.]+) ms; ratio [0-9.]+( \(goal (< [0-9.]+)\))?$/Reset Event Log, \1 lines (\2 MB) keeping \3|\4|wc -l|\5|\7/p' \
+        -e 's/^view-log rows from ([0-9]+) entries \(([0-9.]+) MB\): ([0-9.]+) ms; wc -l ([0-9.]+) ms; ratio [0-9.]+$/View Event Log rows, \1 entries (\2 MB)|\3|wc -l|\4|/p' \
+        "$work/eventlog_bench.out" >>"$rows"
+    if [ "$(wc -l <"$rows")" -ne $((before + 3)) ]; then
+        echo "bench: eventlog_bench's output was not understood" >&2
+        failed+=(eventlog_bench)
+    fi
+fi
 
-run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches"
-grep '^ROW|' "$work/startup_bench.out" | cut -d'|' -f2- >>"$rows"
+if run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches"; then
+    grep '^ROW|' "$work/startup_bench.out" | cut -d'|' -f2- >>"$rows"
+fi
 
 # sound_gap_bench prints "<what>: median X ms  (min ..., max ..., N runs)".
 sound_goal="< 20 ms"
 if [ ! -x "$bin/sound_gap_bench" ]; then
-    sound_skipped="not built"
-elif ! run sound_gap_bench "$bin/sound_gap_bench"; then
-    sound_skipped="failed"
-else
-    sound_skipped=
-    sed -nE "s/^(.*[^ ]) +median +(-?[0-9.]+) ms .*/sound: \1|\2|-||$sound_goal/p" \
-        "$work/sound_gap_bench.out" | sed -E 's/:\|/|/' >>"$rows"
-fi
-if [ -n "$sound_skipped" ]; then
-    echo "== sound_gap_bench: $sound_skipped, not run" >&2
+    echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \
         "play() to praise reaching the sink (bound)"; do
-        printf 'sound: %s (not run: %s)||-||%s\n' "$what" "$sound_skipped" "$sound_goal" >>"$rows"
+        printf 'sound: %s (not run)||-||%s\n' "$what" "$sound_goal" >>"$rows"
     done
+elif run sound_gap_bench "$bin/sound_gap_bench"; then
+    sed -nE "s/^(.*[^ ]) +median +(-?[0-9.]+) ms .*/sound: \1|\2|-||$sound_goal/p" \
+        "$work/sound_gap_bench.out" | sed -E 's/:\|/|/' >>"$rows"
 fi
 
 # Rows are what|value|reference|reference value|goal[|unit]; the unit is ms unless given.
 # A goal in ms bounds the value itself, any other goal the ratio.
 awk -F'|' '
-function show(v, unit) { return v == "" ? "-" : sprintf(unit == "ms" ? "%.1f" : "%.1f %s", v, unit) }
+function show(v, unit) {
+    if (v == "")
+        return "-"
+    # Two decimals where one would hide a small figure.
+    return sprintf((v < 1 && v > -1 ? "%.2f" : "%.1f") (unit == "ms" ? "" : " " unit), v)
+}
 BEGIN {
     print "| what | time (ms) | reference | reference time (ms) | ratio | goal |"
     print "| --- | ---: | --- | ---: | ---: | --- |"
@@ -116,3 +126,4 @@ BEGIN {
     printf "| %s | %s | %s | %s | %s | %s |\n", $1, show($2, unit), ($3 == "" ? "-" : $3),
         show($4, unit), ratio, goal
 }' "$rows"
+[ ${#failed[@]} -eq 0 ] || { echo "bench: failed: ${failed[*]}" >&2; exit 1; }
