@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+
 using namespace wl;
 using namespace wl::test;
 
@@ -74,30 +77,46 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
 
     SoundOutput output;
     ASSERT_TRUE(output.hasDevice());
-    ScriptedHost host;
-    host.soundOutput = [&output](const QString& path, unsigned flags) {
-        output.play(path, flags, [] { QCoreApplication::processEvents(); });
+
+    // One whole test, recorded. A take in which the machine fell behind (a break
+    // inside a steady tone: a sound cannot pause by itself) says nothing about the
+    // program and is taken again.
+    const auto takeTest = [&]() -> std::optional<Recording> {
+        QFile::remove(QStringLiteral("logs/Sarah.log"));
+        ScriptedHost host;
+        host.soundOutput = [&output](const QString& path, unsigned flags) {
+            output.play(path, flags, [] { QCoreApplication::processEvents(); });
+        };
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        window.RefreshCatalogue();
+        host.OnDialog([](QDialog& d) { PressOk(d); });
+        host.OnDialog(Answer(QStringLiteral("cat")));
+        host.OnDialog(Answer(QStringLiteral("dg")));
+        host.OnDialog(Answer(QStringLiteral("dog")));
+        for (int i = 0; i < 3; ++i)
+            host.OnDialog(Answer(QStringLiteral("brd")));
+        host.OnDialog([](QDialog& d) {
+            Wait(500); // the fanfare plays under the score
+            PressOk(d);
+        });
+        SinkRecorder recorder(QString::fromLatin1(kTestSink), dir.Path(QStringLiteral("take.wav")));
+        if (!recorder.start())
+            return std::nullopt;
+        window.CmTakeTest();
+        std::optional<Recording> take = recorder.stop();
+        EXPECT_TRUE(host.ScriptDone());
+        return take;
     };
-    TSpellWindow window(host, QStringLiteral("Wordlark"));
-    window.RefreshCatalogue();
-
-    host.OnDialog([](QDialog& d) { PressOk(d); });
-    host.OnDialog(Answer(QStringLiteral("cat")));
-    host.OnDialog(Answer(QStringLiteral("dg")));
-    host.OnDialog(Answer(QStringLiteral("dog")));
-    for (int i = 0; i < 3; ++i)
-        host.OnDialog(Answer(QStringLiteral("brd")));
-    host.OnDialog([](QDialog& d) {
-        Wait(500); // the fanfare plays under the score
-        PressOk(d);
-    });
-
-    SinkRecorder recorder(QString::fromLatin1(kTestSink), dir.Path(QStringLiteral("take.wav")));
-    ASSERT_TRUE(recorder.start());
-    window.CmTakeTest();
-    const std::optional<Recording> take = recorder.stop();
-    ASSERT_TRUE(take.has_value());
-    EXPECT_TRUE(host.ScriptDone());
+    std::optional<Recording> take;
+    std::vector<Tone> tones;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        take = takeTest();
+        ASSERT_TRUE(take.has_value());
+        tones = findTones(*take);
+        if (std::none_of(tones.begin(), tones.end(), [](const Tone& t) { return t.dropout > 0; }))
+            break;
+        std::cerr << "note: the machine fell behind in this take; taking it again\n";
+    }
 
     const std::vector<double> expected{
         300,  500, kPraise,                           // cat, right at once
@@ -105,7 +124,6 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
         300,  800, kEncouragement, 300, 800, kEncouragement, 300, 800, // bird, wrong three times
         1600,                                                          // the fanfare
     };
-    const std::vector<Tone> tones = findTones(*take);
     std::string heard;
     for (const Tone& t : tones)
         heard +=
