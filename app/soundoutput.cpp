@@ -103,18 +103,27 @@ struct SoundOutput::Device {
     SDL_AudioSpec spec{};
 };
 
-SoundOutput::SoundOutput() {
-    auto device = std::make_unique<Device>();
-    if (device->id == 0)
-        return;
-    device_ = std::move(device);
-    chime_ = makeChime();
+SoundOutput::SoundOutput()
+    : opener_([this] {
+          auto device = std::make_unique<Device>();
+          if (device->id == 0)
+              return;
+          chime_ = makeChime();
+          device_ = std::move(device);
+      }) {}
+
+SoundOutput::~SoundOutput() {
+    ready();
 }
 
-SoundOutput::~SoundOutput() = default;
+SoundOutput::Device* SoundOutput::ready() {
+    if (opener_.joinable())
+        opener_.join();
+    return device_.get();
+}
 
-bool SoundOutput::hasDevice() const {
-    return device_ != nullptr;
+bool SoundOutput::hasDevice() {
+    return ready() != nullptr;
 }
 
 std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const {
@@ -152,7 +161,7 @@ std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const
 }
 
 void SoundOutput::play(const QString& path, unsigned flags, const std::function<void()>& idle) {
-    if (!device_)
+    if (ready() == nullptr)
         return;
     const std::optional<Samples> sound = load(path);
     const Samples* data = sound ? &*sound : (flags & SND_NODEFAULT) ? nullptr : &chime_;
@@ -191,7 +200,7 @@ void SoundOutput::waitWhilePlaying(std::size_t bytes, const std::function<void()
 }
 
 void SoundOutput::WaitUntilQuiet(int maxMs) {
-    if (!device_)
+    if (ready() == nullptr)
         return;
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(maxMs);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace wl {
@@ -20,7 +21,7 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    bool hasDevice() const;
+    bool hasDevice();
 
     // Plays a wave file. SND_ASYNC returns at once while the sound plays on; SND_SYNC
     // returns once the sound has gone to the device, calling `idle` about every
@@ -40,9 +41,14 @@ private:
     std::optional<Samples> load(const QString& path) const;
     void waitWhilePlaying(std::size_t bytes, const std::function<void()>& idle);
 
+    // Opening the device takes a few milliseconds that start-up need not wait for:
+    // it is opened on a thread of its own, and the first use waits for it.
+    Device* ready();
+
     std::unique_ptr<Device> device_; // null when there is nothing to play to
     Samples chime_;
     bool tailIsDone_ = true; // what is queued belongs to a sound already waited for
+    std::thread opener_; // last: it fills the members above once they exist
 };
 
 } // namespace wl

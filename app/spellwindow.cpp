@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <array>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kDefaultWidth = 424;
 constexpr int kDefaultHeight = 465;
+constexpr int kSetupAtLatestMs = 500;
 const QString kBackgroundFile = QStringLiteral("wordlark.bmp");
 
 struct Response {
@@ -97,10 +99,19 @@ TSpellWindow::~TSpellWindow() {
 }
 
 void TSpellWindow::SetupWindow() {
+    if (setUp_)
+        return;
+    setUp_ = true;
     host_.SeedRandom(static_cast<unsigned>(host_.CurrentDateTime().toSecsSinceEpoch()));
     if (StartupWave != 0)
         host_.sndPlaySound(WavePath + QStringLiteral("startup.wav"), SND_ASYNC | SND_NODEFAULT);
     RefreshCatalogue();
+}
+
+void TSpellWindow::SetupWindowOnceShown() {
+    setupOnPaint_ = true;
+    // A window started minimised is not painted: it is set up all the same.
+    QTimer::singleShot(kSetupAtLatestMs, this, &TSpellWindow::SetupWindow);
 }
 
 bool TSpellWindow::HasHandler(int id) const {
@@ -155,6 +166,10 @@ void TSpellWindow::LoadBackground() {
 }
 
 void TSpellWindow::Paint(QPainter& painter) {
+    if (setupOnPaint_) {
+        setupOnPaint_ = false;
+        QTimer::singleShot(0, this, &TSpellWindow::SetupWindow);
+    }
     if (BitmapOption == 0 || !Background)
         return;
     painter.drawPixmap(0, 0, *Background);

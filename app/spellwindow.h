@@ -45,8 +45,11 @@ public:
     TSpellWindow(const TSpellWindow&) = delete;
     TSpellWindow& operator=(const TSpellWindow&) = delete;
 
-    // Start-up work once the window exists: seed, start-up sound, catalogue.
+    // Start-up work once the window exists: seed, start-up sound, catalogue. Runs once.
     void SetupWindow();
+    // Runs SetupWindow as soon as the window has been painted for the first time,
+    // so the picture shows without waiting for the sound and the directories.
+    void SetupWindowOnceShown();
 
     // Runs a menu command as the menu would; false when no handler serves it.
     bool Command(int id);
@@ -114,6 +117,8 @@ private:
 
     HostServices& host_;
     bool placed_ = false;
+    bool setUp_ = false;
+    bool setupOnPaint_ = false;
     std::unique_ptr<Ui::TSpellWindow> ui_;
 };
 

@@ -31,7 +31,7 @@ void TWordlarkApp::InitMainWindow() {
 int TWordlarkApp::Run() {
     InitMainWindow();
     mainWindow_->show();
-    mainWindow_->SetupWindow();
+    mainWindow_->SetupWindowOnceShown();
     return exec();
 }
 

@@ -2,6 +2,7 @@
 #include "spellwindow.h"
 #include "workdir.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -233,4 +234,20 @@ TEST_F(SpellWindowTest, RefreshAtStartupChoosesTheFirstUserAndList) {
     window.SetupWindow();
     EXPECT_EQ(window.LastUser, "Tom");
     EXPECT_EQ(window.LastList, "week1");
+}
+
+TEST_F(SpellWindowTest, SetupRunsOnceAfterTheFirstPaint) {
+    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WritePicture(40, 30);
+    TSpellWindow window(host, QStringLiteral("Wordlark"));
+    window.SetupWindowOnceShown();
+    EXPECT_TRUE(host.SoundsPlayed().isEmpty()); // nothing before the window is painted
+    window.show();
+    window.centralWidget()->grab(); // paints it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.SoundsPlayed(), QStringList({"sounds/startup.wav"}));
+    window.SetupWindow();
+    window.centralWidget()->grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.SoundsPlayed(), QStringList({"sounds/startup.wav"}));
 }
