@@ -48,7 +48,7 @@ private:
     std::unique_ptr<Device> device_; // null when there is nothing to play to
     Samples chime_;
     bool tailIsDone_ = true; // what is queued belongs to a sound already waited for
-    std::thread opener_; // last: it fills the members above once they exist
+    std::thread opener_;     // last: it fills the members above once they exist
 };
 
 } // namespace wl
