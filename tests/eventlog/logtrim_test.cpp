@@ -46,15 +46,17 @@ QStringList Leftovers(const QString& dir, const QString& log) {
     return names;
 }
 
+// A log, how many entries to keep, and the log a trim must leave.
+struct Case {
+    const char* what;
+    QByteArray log;
+    int keep;
+    QByteArray expected;
+};
+
 } // namespace
 
 TEST(LogTrim, KeepsExactlyTheNewestEntries) {
-    struct Case {
-        const char* what;
-        QByteArray log;
-        int keep;
-        QByteArray expected;
-    };
     const Case cases[] = {
         {"8 entries, 5 kept", Entries(1, 8), 5, Trimmed(4, 8)},
         {"3 entries, 5 kept", Entries(1, 3), 5, Trimmed(1, 3)},
@@ -106,12 +108,6 @@ TEST(LogTrim, LogsLargerThanOneReadKeepTheirTail) {
     // part starts and runs across the reader's boundaries.
     const QByteArray hugeList(300 * 1024, 'w');
     const QByteArray hugeEntry = "Sam " + hugeList + " 50 3/7/1995 11:00a.m.\r\n";
-    struct Case {
-        const char* what;
-        QByteArray log;
-        int keep;
-        QByteArray expected;
-    };
     const Case cases[] = {
         {"three of many", Entries(1, 20000), 3, Trimmed(19998, 20000)},
         {"many of many", Entries(1, 20000), 12345, Trimmed(7656, 20000)},
