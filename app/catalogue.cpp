@@ -5,8 +5,6 @@
 namespace wl {
 
 namespace {
-constexpr int kNameChars = 19;
-
 QString BaseName(const QString& fileName) {
     return fileName.left(fileName.size() - 4);
 }
@@ -52,11 +50,11 @@ void BuildCatalogue(const QStringList& logFiles, const QStringList& listFiles, C
 
     if (lastUser.isEmpty()) {
         catalogue.users.Select(0);
-        lastUser = catalogue.users.GetSelString(kNameChars);
+        lastUser = catalogue.users.GetSelString(kMaxNameChars);
     }
     if (lastList.isEmpty()) {
         catalogue.lists.Select(0);
-        lastList = catalogue.lists.GetSelString(kNameChars);
+        lastList = catalogue.lists.GetSelString(kMaxNameChars);
     }
 }
 

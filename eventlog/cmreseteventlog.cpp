@@ -1,4 +1,5 @@
 // Reset Event Log: trims a user's log to its newest entries, or deletes it.
+#include "catalogue.h"
 #include "fileutil.h"
 #include "logtrim.h"
 #include "spellwindow.h"
@@ -14,7 +15,7 @@ void TSpellWindow::CmResetEventLog() {
     if (host_.Execute(users) != IDOK)
         return;
 
-    const QString path = LogFileName(UserData.GetSelString(19));
+    const QString path = LogFileName(UserData.GetSelString(kMaxNameChars));
     if (LogReset == 0) {
         // A missing log is no error: either way the user leaves the catalogue.
         QFile::remove(ResolveFileCase(path));

@@ -1,4 +1,5 @@
 // View Event Log: a user's entries in file order and their average score.
+#include "catalogue.h"
 #include "logview.h"
 #include "spellwindow.h"
 #include "tuserdlg.h"
@@ -13,7 +14,7 @@ void TSpellWindow::CmViewEventLog() {
         return;
 
     LogData.Clear();
-    LastUser = UserData.GetSelString(19);
+    LastUser = UserData.GetSelString(kMaxNameChars);
     const QString path = LogFileName(LastUser);
     const std::optional<LogView> view = ReadLogView(path);
     if (!view) {

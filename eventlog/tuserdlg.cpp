@@ -1,5 +1,6 @@
 #include "tuserdlg.h"
 
+#include "catalogue.h"
 #include "logfile.h"
 #include "ui_tuserdlg.h"
 
@@ -8,10 +9,6 @@
 #include <algorithm>
 
 namespace wl {
-
-namespace {
-constexpr int kNameLength = 19;
-}
 
 TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     : TDialog(parent), host_(host), ui_(std::make_unique<Ui::TUserDlg>()), users_(users) {
@@ -24,8 +21,8 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     });
     QComboBox& box = *ui_->id109;
     box.addItems(names);
-    box.lineEdit()->setMaxLength(kNameLength);
-    const QString chosen = users_.Selection().left(kNameLength);
+    box.lineEdit()->setMaxLength(kMaxNameChars);
+    const QString chosen = users_.Selection().left(kMaxNameChars);
     box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));
     box.setEditText(chosen);
     box.setFocus();
@@ -34,7 +31,7 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
 TUserDlg::~TUserDlg() = default;
 
 void TUserDlg::accept() {
-    const QString name = ui_->id109->currentText().left(kNameLength);
+    const QString name = ui_->id109->currentText().left(kMaxNameChars);
     // The name leads to a log file that Reset may delete: it must not point elsewhere.
     if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
         host_.MessageBeep(MB_ICONEXCLAMATION);

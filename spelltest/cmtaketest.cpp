@@ -1,4 +1,5 @@
 // Take Test: setup, every word with up to three tries, the score and the log entry.
+#include "catalogue.h"
 #include "spellwindow.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
@@ -6,7 +7,6 @@
 namespace wl {
 
 namespace {
-constexpr int kNameChars = 19;
 constexpr int kRetries = 2; // tries after the first
 
 QString WordCaptionText(int index, int count) {
@@ -18,7 +18,7 @@ bool TSpellWindow::RunSetupDialog(int mode) {
     TSetupDlg dialog(this, host_, UserData, ListData, mode);
     if (host_.Execute(dialog) != IDOK)
         return false;
-    LastUser = UserData.GetSelString(kNameChars);
+    LastUser = UserData.GetSelString(kMaxNameChars);
     // List names are kept whole: a list file named on another system may be longer
     // than the eight characters Create allows, and cutting it would lose the list.
     LastList = ListData.GetSelString(INT_MAX);

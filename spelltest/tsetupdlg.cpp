@@ -1,5 +1,6 @@
 #include "tsetupdlg.h"
 
+#include "catalogue.h"
 #include "logfile.h"
 #include "ui_tsetupdlg.h"
 
@@ -7,10 +8,6 @@
 #include <QTimer>
 
 namespace wl {
-
-namespace {
-constexpr int kUserChars = 19;
-} // namespace
 
 TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, TListBoxData& lists,
                      int testMode)
@@ -23,7 +20,7 @@ TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, 
     QStringList names = users_.Strings();
     names.sort(Qt::CaseInsensitive);
     ui_->id110->addItems(names);
-    ui_->id110->lineEdit()->setMaxLength(kUserChars);
+    ui_->id110->lineEdit()->setMaxLength(kMaxNameChars);
     ui_->id110->setEditText(users_.Selection());
 
     ui_->id111->addItems(lists_.Strings());
