@@ -50,6 +50,16 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
     return file.commit();
 }
 
+NameCharacters ScanNameCharacters(const QString& name) {
+    NameCharacters found;
+    for (const QChar c : name) {
+        found.separator |= c == u'/' || c == u'\\';
+        found.control |= c.category() == QChar::Other_Control;
+        found.blank |= c.isSpace();
+    }
+    return found;
+}
+
 int AtoiStyle(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' ||

@@ -23,6 +23,16 @@ QStringList FindFiles(const QString& dir, const QString& extension);
 // untouched, on any failure.
 bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
+// What in a typed name keeps it from naming a file inside its own directory (a
+// separator) or from being one blank-separated field of the event log (a blank or
+// a control character).
+struct NameCharacters {
+    bool separator = false; // "/" or "\"
+    bool control = false;
+    bool blank = false; // any white space
+};
+NameCharacters ScanNameCharacters(const QString& name);
+
 // Decimal conversion as the settings and the log have always used it: leading
 // blanks skipped, an optional sign, digits up to the first other character, 0
 // when there are none. Values beyond the int range are clamped.

@@ -11,15 +11,14 @@ QString LogFilePath(const QString& logPath, const QString& userName) {
 }
 
 QString UserNameFault(const QString& name) {
-    for (const QChar c : name) {
-        if (c.isSpace())
-            return QStringLiteral("A user name cannot contain a blank.\n"
-                                  "Please type the name as one word.");
-        if (c == u'/' || c == u'\\')
-            return QStringLiteral("A user name cannot contain '/' or '\\'.");
-        if (c.category() == QChar::Other_Control)
-            return QStringLiteral("A user name cannot contain a control character.");
-    }
+    const NameCharacters found = ScanNameCharacters(name);
+    if (found.blank)
+        return QStringLiteral("A user name cannot contain a blank.\n"
+                              "Please type the name as one word.");
+    if (found.separator)
+        return QStringLiteral("A user name cannot contain '/' or '\\'.");
+    if (found.control)
+        return QStringLiteral("A user name cannot contain a control character.");
     return {};
 }
 
