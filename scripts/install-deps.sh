@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox
     xvfb xauth imagemagick fonts-dejavu-core
+    openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
     clang-14 clang-tidy clang-format libclang-rt-14-dev
 )
 

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs a command in a desktop of its own: a fresh Xvfb display with the openbox window
+# manager, a D-Bus session bus (for the accessibility bus), and the test sound server's
+# null sink. Everything started here is stopped when the command ends.
+#
+#     bash tests/e2e/session.sh COMMAND [ARGS...]
+#
+# The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS, PULSE_SERVER and PULSE_SINK.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+
+if [ -z "${WORDLARK_IN_SESSION_BUS:-}" ]; then
+    export WORDLARK_IN_SESSION_BUS=1
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
+pids=()
+cleanup() {
+    local status=$?
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    if [ -n "${started_audio:-}" ]; then
+        bash "$root/scripts/stop-test-audio.sh" || true
+    fi
+    rm -rf --one-file-system "${xdir:-/nonexistent}"
+    exit "$status"
+}
+trap cleanup EXIT INT TERM
+
+xdir="$(mktemp -d /tmp/wordlark-x.XXXXXX)"
+
+# Xvfb picks a free display number itself and tells it on a pipe.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null \
+    >"$xdir/xvfb.log" 2>&1 &
+pids+=($!)
+display=""
+for _ in $(seq 100); do
+    if read -r -t 0.1 -u "$fd" display && [ -n "$display" ]; then
+        break
+    fi
+done
+exec {fd}>&-
+if [ -z "$display" ]; then
+    echo "session: Xvfb did not start" >&2
+    cat "$xdir/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$display"
+
+openbox --sm-disable >"$xdir/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is up once it has claimed the screen's WM selection.
+for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        break
+    fi
+    sleep 0.05
+done
+
+# The test sound server, unless the caller already has one.
+if [ -z "${PULSE_SERVER:-}" ]; then
+    eval "$(bash "$root/scripts/start-test-audio.sh")"
+    started_audio=1
+fi
+
+# Qt offers its accessibility tree on the session's accessibility bus.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export NO_AT_BRIDGE=0
+unset QT_QPA_PLATFORM
+
+"$@"
