@@ -1,8 +1,16 @@
 #include "tdialog.h"
 
+#include "accessiblecombo.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace wl {
@@ -11,9 +19,48 @@ namespace {
 // The dialog font's base units; the templates were laid out with them.
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
+// Room a window manager takes beside the caption for its icon and buttons.
+constexpr int kTitleBarExtra = 100;
+
+bool IsReturn(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+bool TakesReturn(const QWidget* widget) {
+    for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->property(TDialog::kTakesReturn).toBool())
+            return true;
+    }
+    return false;
+}
+
+bool IsTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+// The keys a dropped-down list gives up to the dialog's own rules.
+bool IsDropDownKey(const QKeyEvent& key) {
+    return IsReturn(key) || IsTab(key) || key.key() == Qt::Key_Escape;
+}
+
+// The combo box whose dropped-down list `widget` belongs to, if it is one.
+QComboBox* DropDownOwner(QObject* widget) {
+    for (QObject* o = widget; o != nullptr; o = o->parent()) {
+        if (auto* combo = qobject_cast<QComboBox*>(o))
+            return combo->view() != nullptr && combo->view()->isVisible() ? combo : nullptr;
+    }
+    return nullptr;
+}
 } // namespace
 
-TDialog::TDialog(QWidget* parent) : QDialog(parent) {}
+TDialog::TDialog(QWidget* parent) : QDialog(parent) {
+    InstallAccessibleComboNames();
+}
+
+TDialog::~TDialog() {
+    if (filtering_)
+        qApp->removeEventFilter(this);
+}
 
 void TDialog::ApplyLook(QWidget& widget) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -40,6 +87,22 @@ void TDialog::FinishSetup(bool withSystemMenu) {
         connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     if (auto* cancel = findChild<QAbstractButton*>(QStringLiteral("id2")))
         connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    // Enter is routed here, so no button must become the default by taking the focus.
+    const auto buttons = findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->isDefault())
+            defaultButton_ = button;
+        button->setAutoDefault(false);
+    }
+    if (defaultButton_ != nullptr)
+        defaultButton_->setDefault(true);
+    // The focus sits in an editable combo box's own text field: it must be announced
+    // by the box's name, not by what is typed in it.
+    const auto combos = findChildren<QComboBox*>();
+    for (QComboBox* combo : combos) {
+        if (combo->lineEdit() != nullptr)
+            combo->lineEdit()->setAccessibleName(combo->accessibleName());
+    }
 }
 
 void TDialog::PlaceAt(int xDlu, int yDlu) {
@@ -48,6 +111,114 @@ void TDialog::PlaceAt(int xDlu, int yDlu) {
         return;
     const QPoint origin = owner->mapToGlobal(QPoint(0, 0));
     move(origin + QPoint(xDlu * kBaseUnitX / 4, yDlu * kBaseUnitY / 8));
+}
+
+void TDialog::showEvent(QShowEvent* event) {
+    FitCaption();
+    // Keys are looked at before any control sees them: an editable combo box or a
+    // list would otherwise keep Enter and Esc to itself.
+    if (!filtering_) {
+        qApp->installEventFilter(this);
+        filtering_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void TDialog::hideEvent(QHideEvent* event) {
+    if (filtering_) {
+        qApp->removeEventFilter(this);
+        filtering_ = false;
+    }
+    QDialog::hideEvent(event);
+}
+
+bool TDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::ShortcutOverride) || !watched->isWidgetType())
+        return false;
+    auto& key = static_cast<QKeyEvent&>(*event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this)
+        return press && DialogKey(*widget, key);
+    // A dropped-down list is a window of its own, owned by a combo box of ours.
+    QComboBox* combo = DropDownOwner(widget);
+    if (combo == nullptr || combo->window() != this || !IsDropDownKey(key))
+        return false;
+    if (!press) {
+        // Claimed before the list's own handling closes it, so the press comes here.
+        key.accept();
+        return true;
+    }
+    return DropDownKey(*combo, key);
+}
+
+bool TDialog::DialogKey(QWidget& receiver, QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (key.key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (!IsReturn(key))
+        return false;
+    // The receiver is the focused control, or the one a test sends its key to.
+    if (TakesReturn(&receiver))
+        return false;
+    if (auto* button = qobject_cast<QPushButton*>(&receiver);
+        button != nullptr && button->isEnabled()) {
+        button->click();
+        return true;
+    }
+    if (defaultButton_ != nullptr && defaultButton_->isEnabled() && defaultButton_->isVisible())
+        defaultButton_->click();
+    return true;
+}
+
+bool TDialog::DropDownKey(QComboBox& combo, QKeyEvent& key) {
+    const bool backtab = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+    if (key.key() == Qt::Key_Escape) {
+        // The first Esc closes the list only; the next one reaches the dialog.
+        combo.hidePopup();
+        return true;
+    }
+    // Tab and Enter keep the highlighted name in the box.
+    const QModelIndex highlighted = combo.view()->currentIndex();
+    combo.hidePopup();
+    if (highlighted.isValid())
+        combo.setCurrentIndex(highlighted.row());
+    if (IsReturn(key)) {
+        if (defaultButton_ != nullptr && defaultButton_->isEnabled() && defaultButton_->isVisible())
+            defaultButton_->click();
+        return true;
+    }
+    focusNextPrevChild(!backtab);
+    return true;
+}
+
+void TDialog::FitCaption() {
+    // A caption the window manager cuts ("Crea... List") is no caption: the dialog is
+    // made as wide as the caption in the title font, beside the frame's buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarExtra;
+    const int extra = needed - width();
+    if (extra <= 0)
+        return;
+    const int oldWidth = width();
+    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow())
+            continue;
+        QRect place = child->geometry();
+        // Dividing lines run from edge to edge; everything else keeps its place in
+        // the middle.
+        if (place.left() <= 0 && place.right() >= oldWidth - 1)
+            place.setWidth(place.width() + extra);
+        else
+            place.translate(extra / 2, 0);
+        child->setGeometry(place);
+    }
+    setFixedSize(oldWidth + extra, height());
 }
 
 } // namespace wl

@@ -1,23 +1,47 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+class QComboBox;
+class QKeyEvent;
+class QPushButton;
 
 namespace wl {
 
 // The base of every dialog of the program: the look (font, panels, the glyphs on
-// OK and Cancel), a fixed size, and no system menu unless asked for.
+// OK and Cancel), a fixed size, no system menu unless asked for, and the keys of
+// the program's dialogs: Enter presses the focused push button, otherwise the
+// default one; Esc cancels; a dropped-down list takes Esc and Tab first.
 class TDialog : public QDialog {
 public:
     explicit TDialog(QWidget* parent);
+    ~TDialog() override;
 
     // Gives a widget tree the dialog look; also used for message boxes.
     static void ApplyLook(QWidget& widget);
+
+    // A control with this property set to true takes Enter itself (a new line in a
+    // multi-line box, or nothing at all) instead of pressing a button.
+    static constexpr const char* kTakesReturn = "takesReturn";
 
 protected:
     // To be called by a derived dialog once its template is set up.
     void FinishSetup(bool withSystemMenu = false);
     // Places the dialog at a point given in dialog units, relative to its parent.
     void PlaceAt(int xDlu, int yDlu);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool DialogKey(QWidget& receiver, QKeyEvent& key);
+    bool DropDownKey(QComboBox& combo, QKeyEvent& key);
+    void FitCaption();
+
+    QPointer<QPushButton> defaultButton_;
+    bool filtering_ = false;
 };
 
 } // namespace wl

@@ -1,5 +1,7 @@
 #include "transferdata.h"
 
+#include <algorithm>
+
 namespace wl {
 
 void TComboBoxData::Clear() {
@@ -57,6 +59,13 @@ QString TListBoxData::GetSelString(int maxChars) const {
     if (selIndices_.isEmpty())
         return {};
     return strings_.at(selIndices_.first()).left(maxChars);
+}
+
+QStringList SortedForDisplay(QStringList names) {
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
 }
 
 } // namespace wl

@@ -48,4 +48,8 @@ private:
     QList<int> selIndices_;
 };
 
+// The order of a sorted list or combo box: letter case does not count, and names
+// equal but for case keep the order they came in.
+QStringList SortedForDisplay(QStringList names);
+
 } // namespace wl

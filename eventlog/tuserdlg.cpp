@@ -6,8 +6,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace wl {
 
 TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
@@ -15,12 +13,10 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     ui_->setupUi(this);
     FinishSetup();
 
-    QStringList names = users_.Strings();
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    const QStringList names = SortedForDisplay(users_.Strings());
     QComboBox& box = *ui_->id109;
     box.addItems(names);
+    box.setCompleter(nullptr); // a completed name is someone else's log
     box.lineEdit()->setMaxLength(kMaxNameChars);
     const QString chosen = users_.Selection().left(kMaxNameChars);
     box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));

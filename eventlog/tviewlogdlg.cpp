@@ -79,6 +79,10 @@ TViewLogDlg::TViewLogDlg(QWidget* parent, const TListBoxData& rows)
     // Every row is one line high, so a long log fills and scrolls quickly.
     list.setUniformItemSizes(true);
     list.addItems(rows.Strings());
+    // The log is only shown: no row stands out until the user moves in the list.
+    list.setCurrentRow(-1);
+    list.clearSelection();
+    ui_->id1->setFocus();
 }
 
 TViewLogDlg::~TViewLogDlg() = default;

@@ -2,6 +2,9 @@
 
 #include "ui_tdeletedlg.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace wl {
 
 namespace {
@@ -16,7 +19,12 @@ TDeleteDlg::TDeleteDlg(QWidget* parent, TListBoxData& lists, int& deleteSounds)
     FinishSetup();
     const QStringList& names = lists_.Strings();
     const int selected = lists_.SelIndices().isEmpty() ? -1 : lists_.SelIndices().first();
-    for (int i = 0; i < names.size(); ++i) {
+    QList<int> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&names](int a, int b) {
+        return names.at(a).compare(names.at(b), Qt::CaseInsensitive) < 0;
+    });
+    for (const int i : order) {
         auto* item = new QListWidgetItem(names.at(i), ui_->id106); // the box owns it
         item->setData(kRecordIndexRole, i);
         if (i == selected)

@@ -4,6 +4,7 @@
 #include "logfile.h"
 #include "ui_tsetupdlg.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -17,13 +18,17 @@ TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, 
     FinishSetup();
     PlaceAt(17, 30);
 
-    QStringList names = users_.Strings();
-    names.sort(Qt::CaseInsensitive);
-    ui_->id110->addItems(names);
-    ui_->id110->lineEdit()->setMaxLength(kMaxNameChars);
-    ui_->id110->setEditText(users_.Selection());
+    // The box's text is the choice, and the list drops down with that name
+    // highlighted: the one under the highlight is what Enter takes.
+    const QStringList names = SortedForDisplay(users_.Strings());
+    QComboBox& userBox = *ui_->id110;
+    userBox.addItems(names);
+    userBox.setCompleter(nullptr); // a completed name is someone else's log
+    userBox.lineEdit()->setMaxLength(kMaxNameChars);
+    userBox.setCurrentIndex(static_cast<int>(names.indexOf(users_.Selection())));
+    userBox.setEditText(users_.Selection());
 
-    ui_->id111->addItems(lists_.Strings());
+    ui_->id111->addItems(SortedForDisplay(lists_.Strings()));
     const QString selected = lists_.GetSelString(INT_MAX);
     if (!lists_.SelIndices().isEmpty()) {
         const auto matches =
@@ -44,8 +49,25 @@ void TSetupDlg::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
     if (testMode_ == 1) {
         ui_->id110->setFocus();
-        QTimer::singleShot(0, ui_->id110, &QComboBox::showPopup);
+        dropDownPending_ = true;
+        if (isActiveWindow())
+            QTimer::singleShot(0, this, &TSetupDlg::DropDownUsers);
     }
+}
+
+bool TSetupDlg::event(QEvent* event) {
+    // Under a window manager the dialog is active only some time after it is shown;
+    // a list dropped down before then would be closed again at once.
+    if (event->type() == QEvent::WindowActivate && dropDownPending_)
+        QTimer::singleShot(0, this, &TSetupDlg::DropDownUsers);
+    return TDialog::event(event);
+}
+
+void TSetupDlg::DropDownUsers() {
+    if (!dropDownPending_ || !isVisible())
+        return;
+    dropDownPending_ = false;
+    ui_->id110->showPopup();
 }
 
 void TSetupDlg::EvListDblClk() {

@@ -24,14 +24,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void EvListDblClk();
+    void DropDownUsers();
 
     HostServices& host_;
     TComboBoxData& users_;
     TListBoxData& lists_;
     int testMode_;
+    bool dropDownPending_ = false;
     std::unique_ptr<Ui::TSetupDlg> ui_;
 };
 

@@ -1,0 +1,199 @@
+// Take Test at the keyboard: real keys through the real modal loops.
+#include "keyrun.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+const QString kSetup = QStringLiteral("Wordlark Setup");
+const QString kTest = QStringLiteral("Wordlark - Taking Test");
+const QString kScore = QStringLiteral("Your Score");
+const QString kDropDown = KeyDriver::kDropDown;
+
+// The name under the highlight of the dropped-down list.
+QString Highlighted() {
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* view = popup != nullptr ? popup->findChild<QAbstractItemView*>() : nullptr;
+    if (view == nullptr)
+        throw std::runtime_error("no list is dropped down");
+    return view->currentIndex().data().toString();
+}
+
+// The user box's text as it stands.
+QString UserBoxText() {
+    auto* box = QApplication::activeModalWidget()->findChild<QComboBox*>(QStringLiteral("id110"));
+    return box != nullptr ? box->currentText() : QStringLiteral("(no user box)");
+}
+
+void Expect(bool ok, const QString& what) {
+    if (!ok)
+        throw std::runtime_error(what.toStdString());
+}
+
+// The lines added to a log since the run began.
+QByteArray Added(const QString& log, const QByteArray& before) {
+    const QByteArray now = ReadFile(log);
+    return now.startsWith(before) ? now.mid(before.size()) : "(rewritten) " + now;
+}
+
+} // namespace
+
+TEST(TakeTestKeys, EnterTakesTheLastUserAndTheScoreGoesToHerLog) {
+    KeyRun run;
+    QString highlighted;
+    run.keys.In(kDropDown, [&] {
+        highlighted = Highlighted();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.keys.Answer(kTest, QStringLiteral("cat"));
+    run.keys.Answer(kTest, QStringLiteral("dog"));
+    run.keys.Press(kScore, {Qt::Key_Return});
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(highlighted, "Sam");
+    EXPECT_TRUE(Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog).startsWith("Sam week1 100 "))
+        << ReadFile(QStringLiteral("logs/Sam.log")).toStdString();
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Alice.log")), KeyRun::kAliceLog);
+}
+
+TEST(TakeTestKeys, FirstEscClosesTheDroppedDownListAndTheSecondCancels) {
+    KeyRun run;
+    run.keys.Press(kDropDown, {Qt::Key_Down, Qt::Key_Escape});
+    QString afterFirstEsc;
+    run.keys.In(kSetup, [&] {
+        afterFirstEsc = UserBoxText();
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(afterFirstEsc, "Sam");
+    EXPECT_EQ(run.window->LastUser, "Sam");
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), KeyRun::kSamLog);
+}
+
+TEST(TakeTestKeys, TabLeavesTheDroppedDownListWithTheHighlightedName) {
+    KeyRun run;
+    QStringList focus;
+    run.keys.Press(kDropDown, {Qt::Key_Up, Qt::Key_Tab});
+    run.keys.In(kSetup, [&] {
+        focus.append(UserBoxText());
+        for (int i = 0; i < 4; ++i) {
+            focus.append(KeyDriver::FocusName());
+            KeyDriver::Key(Qt::Key_Tab);
+        }
+        focus.append(KeyDriver::FocusName());
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    // Up from Sam highlights Alice; Tab keeps her and goes on to OK.
+    EXPECT_EQ(focus, QStringList({"Alice", "OK", "Cancel", "Spelling Lists", "User", "OK"}));
+    EXPECT_EQ(run.window->LastUser, "Sam"); // Esc cancelled
+}
+
+TEST(TakeTestKeys, EnterInTheUserBoxPressesOkWithTheTypedName) {
+    KeyRun run;
+    run.keys.In(kDropDown, [] { KeyDriver::Key(Qt::Key_Escape); });
+    run.keys.In(kSetup, [] {
+        KeyDriver::Key(Qt::Key_A, Qt::ControlModifier);
+        KeyDriver::Type(QStringLiteral("Zoe"));
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.keys.Press(kTest, {Qt::Key_Escape});
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(run.window->LastUser, "Zoe");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Zoe.log"))); // Esc ended the test
+}
+
+TEST(TakeTestKeys, ArrowsAndLettersChooseTheListAndEnterPressesOk) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        const char* list;
+    };
+    // Sorted: food, week1, week2; week1 is highlighted when the dialog opens.
+    const Case cases[] = {
+        {"down", {Qt::Key_Down}, "week2"},
+        {"up", {Qt::Key_Up}, "food"},
+        {"letter", {Qt::Key_F}, "food"},
+        {"end", {Qt::Key_End}, "week2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyRun run;
+        run.keys.Press(kDropDown, {Qt::Key_Escape});
+        run.keys.In(kSetup, [&] {
+            KeyDriver::Key(Qt::Key_Backtab); // from the user box back to the list
+            Expect(KeyDriver::FocusName() == "Spelling Lists",
+                   "focus on " + KeyDriver::FocusName());
+            for (const int key : c.keys)
+                KeyDriver::Key(key);
+            KeyDriver::Key(Qt::Key_Return);
+        });
+        run.keys.Press(kTest, {Qt::Key_Escape});
+        run.Run(&TSpellWindow::CmTakeTest);
+        EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(run.window->LastList, c.list);
+        EXPECT_EQ(run.window->LastUser, "Sam");
+    }
+}
+
+TEST(TakeTestKeys, TestDialogTabOrderAndFocusedButtonsTakeEnter) {
+    KeyRun run;
+    QStringList focus;
+    QString answerAfterRepeat;
+    run.keys.Press(kDropDown, {Qt::Key_Return});
+    run.keys.In(kTest, [&] {
+        KeyDriver::Type(QStringLiteral("ca"));
+        for (int i = 0; i < 4; ++i) {
+            focus.append(KeyDriver::FocusName());
+            KeyDriver::Key(Qt::Key_Tab);
+        }
+        focus.append(KeyDriver::FocusName());
+        KeyDriver::Key(Qt::Key_Backtab); // back to Repeat
+        KeyDriver::Key(Qt::Key_Return);  // repeats the word; the try goes on
+        focus.append(KeyDriver::FocusName());
+        KeyDriver::Type(QStringLiteral("t"));
+        answerAfterRepeat = qobject_cast<QLineEdit*>(KeyDriver::Focus())->text();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    // Cancel focused: Enter presses it, at a first try ending the whole test.
+    run.keys.Press(kTest, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return});
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(focus, QStringList({"Answer", "OK", "Cancel", "Repeat", "Answer", "Answer"}));
+    EXPECT_EQ(answerAfterRepeat, "cat");
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), KeyRun::kSamLog);
+}
+
+TEST(TakeTestKeys, ThreeWrongTriesShowTheSpellingAndEnterGoesOn) {
+    KeyRun run;
+    run.keys.Press(kDropDown, {Qt::Key_Return});
+    for (int i = 0; i < 3; ++i)
+        run.keys.Answer(kTest, QStringLiteral("kat"));
+    run.keys.Press(QStringLiteral("Correct Spelling"), {Qt::Key_Return});
+    run.keys.Answer(kTest, QStringLiteral("dog"));
+    run.keys.Press(kScore, {Qt::Key_Return});
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog).startsWith("Sam week1 50 "))
+        << ReadFile(QStringLiteral("logs/Sam.log")).toStdString();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "keydriver.h"
+#include "realhost.h"
+#include "spellwindow.h"
+#include "workdir.h"
+
+#include <QDir>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace wl::test {
+
+// The main window over a fresh working directory with the program's real host
+// services: dialogs and message boxes run their own modal loops and take keys from
+// a KeyDriver. Users Alice and Sam, Sam last; lists week1, week2 and food.
+struct KeyRun {
+    TempWorkDir dir;
+    std::unique_ptr<RealHost> host;
+    std::unique_ptr<TSpellWindow> window;
+    KeyDriver keys;
+
+    explicit KeyRun(std::vector<std::pair<QString, QByteArray>> extraFiles = {}) {
+        WriteFile(QStringLiteral("wordlark.ini"),
+                  "LastUser=Sam\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
+                  "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
+                  "BitmapOption=0\r\n");
+        QDir().mkpath(QStringLiteral("sounds"));
+        WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\n");
+        WriteFile(QStringLiteral("lists/week2.lst"), "sun\r\n");
+        WriteFile(QStringLiteral("lists/food.lst"), "pie\r\n");
+        WriteFile(QStringLiteral("logs/Alice.log"), kAliceLog);
+        WriteFile(QStringLiteral("logs/Sam.log"), kSamLog);
+        for (const auto& [path, data] : extraFiles)
+            WriteFile(path, data);
+        host = std::make_unique<RealHost>();
+        window = std::make_unique<TSpellWindow>(*host, QStringLiteral("Wordlark"));
+        window->show();
+        window->SetupWindow();
+    }
+    ~KeyRun() {
+        window.reset();
+        host.reset();
+    }
+    KeyRun(const KeyRun&) = delete;
+    KeyRun& operator=(const KeyRun&) = delete;
+
+    // Runs a command while the driver presses its keys; false when a step failed.
+    template <typename Command> void Run(Command command) {
+        keys.Start();
+        ((*window).*command)();
+    }
+
+    static inline const QByteArray kAliceLog = "Alice SPELL 50 week1 3/6/1995 10:00a.m.\r\n";
+    static inline const QByteArray kSamLog = "Sam SPELL 100 week2 3/6/1995 11:00a.m.\r\n";
+};
+
+} // namespace wl::test
