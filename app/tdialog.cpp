@@ -38,6 +38,20 @@ bool IsTab(const QKeyEvent& key) {
     return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
+bool IsArrow(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+}
+
+// A list entered with nothing selected shows the focus on an entry; the first
+// arrow selects that entry rather than skipping past it.
+bool SelectUnderFocusFirst(QAbstractItemView& list) {
+    const QModelIndex current = list.currentIndex();
+    if (!current.isValid() || list.selectionModel()->hasSelection())
+        return false;
+    list.selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
 // The keys a dropped-down list gives up to the dialog's own rules.
 bool IsDropDownKey(const QKeyEvent& key) {
     return IsReturn(key) || IsTab(key) || key.key() == Qt::Key_Escape;
@@ -159,6 +173,8 @@ bool TDialog::DialogKey(QWidget& receiver, QKeyEvent& key) {
         reject();
         return true;
     }
+    if (auto* list = qobject_cast<QAbstractItemView*>(&receiver); list != nullptr && IsArrow(key))
+        return SelectUnderFocusFirst(*list);
     if (!IsReturn(key))
         return false;
     // The receiver is the focused control, or the one a test sends its key to.

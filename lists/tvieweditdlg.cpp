@@ -23,6 +23,7 @@ TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& l
     ui_->setupUi(this);
     FinishSetup();
     connect(ui_->id111, &QListWidget::itemDoubleClicked, this, &TViewEditDlg::EvWordDblClk);
+    ui_->id1->setFocus(); // the words come after the buttons in the tab order
 }
 
 TViewEditDlg::~TViewEditDlg() = default;

@@ -28,8 +28,15 @@ bool Ready(const QString& caption) {
         return false;
     if (caption == KeyDriver::kDropDown)
         return true;
+    QWidget* modal = QApplication::activeModalWidget();
+    // Without a window manager a closed drop-down list can keep the activation it
+    // took; a desktop gives it back to the dialog.
+    if (QApplication::activeWindow() != modal) {
+        modal->activateWindow();
+        return false;
+    }
     const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && focus->window() == QApplication::activeModalWidget();
+    return focus != nullptr && focus->window() == modal;
 }
 } // namespace
 
@@ -117,8 +124,15 @@ void KeyDriver::Poll() {
         waitedMs_ += kPollMs;
         if (waitedMs_ < kStepTimeoutMs)
             return;
-        failures_.append(QStringLiteral("never reached '%1' (keys were with '%2')")
-                             .arg(steps_.front().caption, KeyWindowCaption()));
+        failures_.append(
+            QStringLiteral("never reached '%1' (keys were with '%2', active window '%3', focus %4)")
+                .arg(steps_.front().caption, KeyWindowCaption(),
+                     QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                  : QStringLiteral("none"),
+                     QApplication::focusWidget()
+                         ? QString::fromLatin1(
+                               QApplication::focusWidget()->metaObject()->className())
+                         : QStringLiteral("none")));
         steps_.clear();
         timer_.stop();
         // Close whatever is open, so the code under test returns.

@@ -53,8 +53,8 @@ struct KeyRun {
         ((*window).*command)();
     }
 
-    static inline const QByteArray kAliceLog = "Alice SPELL 50 week1 3/6/1995 10:00a.m.\r\n";
-    static inline const QByteArray kSamLog = "Sam SPELL 100 week2 3/6/1995 11:00a.m.\r\n";
+    static inline const QByteArray kAliceLog = "Alice week1 50 3/6/1995 10:00a.m.\r\n";
+    static inline const QByteArray kSamLog = "Sam week2 100 3/6/1995 11:00a.m.\r\n";
 };
 
 } // namespace wl::test
