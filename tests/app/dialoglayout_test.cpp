@@ -1,0 +1,117 @@
+// Every dialog shows all of its text: no label is cut, and the caption has room
+// beside a window manager's buttons.
+#include "scriptedhost.h"
+#include "spellwindow.h"
+#include "taboutdlg.h"
+#include "tcreatedlg.h"
+#include "tdeletedlg.h"
+#include "teditworddlg.h"
+#include "toptionsdlg.h"
+#include "tsetupdlg.h"
+#include "tspelldlg.h"
+#include "tuserdlg.h"
+#include "tvieweditdlg.h"
+#include "tviewlogdlg.h"
+#include "workdir.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+// What does not fit, one line per label.
+QStringList CutLabels(const QDialog& dialog) {
+    QStringList cut;
+    const auto labels = dialog.findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (!label->isVisibleTo(&dialog) || label->text().isEmpty())
+            continue;
+        const QSize room = label->contentsRect().size();
+        const int margin = label->height() - room.height();
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) - margin <= room.height()
+                              : label->sizeHint().width() <= label->width() &&
+                                    label->fontMetrics().height() <= room.height();
+        if (!fits)
+            cut.append(QStringLiteral("%1 '%2' %3x%4 in %5x%6")
+                           .arg(label->objectName(), label->text())
+                           .arg(label->sizeHint().width())
+                           .arg(label->fontMetrics().height())
+                           .arg(label->width())
+                           .arg(room.height()));
+    }
+    return cut;
+}
+
+} // namespace
+
+TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
+    TempWorkDir dir;
+    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
+    ScriptedHost host;
+    TComboBoxData users;
+    users.AddString(QStringLiteral("Sam"));
+    TListBoxData lists;
+    lists.AddString(QStringLiteral("week1"));
+    int deleteSounds = 0;
+    QString word = QStringLiteral("cat");
+    TOptionsXfer options{QStringLiteral("sounds/"),
+                         QStringLiteral("lists/"),
+                         QStringLiteral("logs/"),
+                         QStringLiteral("5"),
+                         1,
+                         1,
+                         1};
+    TTestXfer test{QStringLiteral("100%"), QStringLiteral("Word #10 of 10")};
+    TListBoxData rows;
+    rows.AddString(QStringLiteral("Sam\tweek1\t100\t3/7/1995\t9:05a.m."));
+
+    using Make = std::function<std::unique_ptr<QDialog>()>;
+    const std::pair<const char*, Make> dialogs[] = {
+        {"about", [] { return std::make_unique<TAboutDlg>(nullptr); }},
+        {"create", [&] { return std::make_unique<TCreateDlg>(nullptr, host, "lists/"); }},
+        {"delete", [&] { return std::make_unique<TDeleteDlg>(nullptr, lists, deleteSounds); }},
+        {"edit word", [&] { return std::make_unique<TEditWordDlg>(nullptr, word); }},
+        {"options", [&] { return std::make_unique<TOptionsDlg>(nullptr, options); }},
+        {"setup, test",
+         [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 1); }},
+        {"setup, list",
+         [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 0); }},
+        {"test", [&] { return std::make_unique<TSpellDlg>(nullptr, host, test); }},
+        {"score", [&] { return std::make_unique<TScoreDlg>(nullptr, test); }},
+        {"user", [&] { return std::make_unique<TUserDlg>(nullptr, host, users); }},
+        {"view/edit",
+         [&] {
+             auto d = std::make_unique<TViewEditDlg>(nullptr, host, "lists/week1.lst", "sounds/");
+             d->SetupWindow(); // sets the caption with the list's name
+             return d;
+         }},
+        {"view log", [&] { return std::make_unique<TViewLogDlg>(nullptr, rows); }},
+    };
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        EXPECT_EQ(CutLabels(*dialog), QStringList());
+        const int caption = QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle());
+        EXPECT_GE(dialog->width(), caption + 100) << dialog->windowTitle().toStdString();
+        // Widening keeps every control inside the dialog.
+        for (const QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                EXPECT_TRUE(dialog->rect().contains(child->geometry()))
+                    << child->objectName().toStdString();
+            }
+        }
+        dialog->hide();
+    }
+}
