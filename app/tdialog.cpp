@@ -19,8 +19,10 @@ namespace {
 // The dialog font's base units; the templates were laid out with them.
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
-// Room a window manager takes beside the caption for its icon and buttons.
-constexpr int kTitleBarExtra = 100;
+// Room a window manager takes beside the caption for its icon and three buttons,
+// and for a title font a little larger than ours (openbox cut "Delete Spelling
+// List" with 100).
+constexpr int kTitleBarExtra = 130;
 
 bool IsReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
