@@ -16,7 +16,10 @@ cleanup() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$work"
+    if [ -n "${WORDLARK_AUDIO_STARTED:-}" ]; then
+        bash scripts/stop-test-audio.sh || true
+    fi
+    rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 

@@ -6,6 +6,10 @@ cd "$root"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$(nproc)"
 eval "$(bash "$root/scripts/start-test-audio.sh")"
+# A server this run started is stopped when it ends, however it ends.
+if [ -n "$WORDLARK_AUDIO_STARTED" ]; then
+    trap 'bash "$root/scripts/stop-test-audio.sh"' EXIT
+fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

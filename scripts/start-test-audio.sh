@@ -3,6 +3,7 @@
 # and benches, unless it is already up, and prints the environment they need:
 #
 #     eval "$(scripts/start-test-audio.sh)"
+#     [ -z "$WORDLARK_AUDIO_STARTED" ] || trap 'sh scripts/stop-test-audio.sh' EXIT
 #
 # The server lives in its own runtime directory (WORDLARK_AUDIO_DIR), so a desktop session's
 # server is left alone, and it works as root with no session bus, display or terminal.
@@ -20,7 +21,9 @@ unset PULSE_SERVER PULSE_SINK PULSE_RUNTIME_PATH
 
 up() { pactl --server="$server" info >/dev/null 2>&1; }
 
+started=""
 if ! up; then
+    started=1
     # A server that left its pid file behind but does not answer is of no use: end it, so
     # the new one is not taken for it.
     if [ -f "$dir/pulse/pid" ]; then
@@ -57,3 +60,5 @@ pactl --server="$server" set-default-sink "$sink"
 
 printf "export PULSE_SERVER='%s'\n" "$server"
 printf "export PULSE_SINK='%s'\n" "$sink"
+# Set only when this call started the server, so the caller knows to stop it.
+printf "export WORDLARK_AUDIO_STARTED='%s'\n" "$started"

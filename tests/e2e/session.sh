@@ -64,7 +64,7 @@ done
 # The test sound server, unless the caller already has one.
 if [ -z "${PULSE_SERVER:-}" ]; then
     eval "$(bash "$root/scripts/start-test-audio.sh")"
-    started_audio=1
+    started_audio="$WORDLARK_AUDIO_STARTED"
 fi
 
 # Qt offers its accessibility tree on the session's accessibility bus.
