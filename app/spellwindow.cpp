@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace wl {
 
@@ -63,6 +65,34 @@ protected:
 
 private:
     std::function<void(QPainter&)> paint_;
+};
+
+// Runs `known` once, as soon as the window manager's frame around `window` is
+// known. A window manager adds its frame only after the window is mapped, and Qt
+// learns its size with the move that follows, well after the show event.
+class FrameWatch final : public QObject {
+public:
+    FrameWatch(QWidget& window, std::function<void()> known)
+        : QObject(&window), window_(window), known_(std::move(known)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &window_ &&
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate) &&
+            window_.frameGeometry().size() != window_.geometry().size()) {
+            window_.removeEventFilter(this);
+            deleteLater();
+            known_();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> known_;
 };
 
 } // namespace
@@ -194,12 +224,14 @@ void TSpellWindow::SizeWindow() {
 
 void TSpellWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The window manager's frame is known only once the window is shown.
-    if (!placed_) {
-        placed_ = true;
-        if (frameGeometry().size() != geometry().size())
-            SizeWindow();
-    }
+    if (placed_)
+        return;
+    placed_ = true;
+    // Sized and centred before there was a frame: again with the frame, once known.
+    if (frameGeometry().size() != geometry().size())
+        SizeWindow();
+    else
+        new FrameWatch(*this, [this] { SizeWindow(); });
 }
 
 void TSpellWindow::RefreshCatalogue() {

@@ -17,6 +17,9 @@ QString UserNameFault(const QString& name) {
                               "Please type the name as one word.");
     if (found.separator)
         return QStringLiteral("A user name cannot contain '/' or '\\'.");
+    if (name.startsWith(u'.'))
+        return QStringLiteral(
+            "A user name cannot begin with '.', as its log file would be hidden.");
     if (found.control)
         return QStringLiteral("A user name cannot contain a control character.");
     return {};

@@ -5,10 +5,34 @@
 #include "tdeletedlg.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 namespace wl {
+
+namespace {
+
+// A list may hold a word whose sound file is one the program plays itself, such
+// as "exit"; deleting the list must not silence the program.
+bool IsOwnSound(const QString& path) {
+    constexpr std::array kOwnSounds{
+        QLatin1String("startup"), QLatin1String("exit"),   QLatin1String("wordis"),
+        QLatin1String("tada"),    QLatin1String("right0"), QLatin1String("right1"),
+        QLatin1String("right2"),  QLatin1String("right3"), QLatin1String("right4"),
+        QLatin1String("right5"),  QLatin1String("right6"), QLatin1String("right7"),
+        QLatin1String("right8"),  QLatin1String("right9"), QLatin1String("wrong0"),
+        QLatin1String("wrong1"),  QLatin1String("wrong2"), QLatin1String("wrong3"),
+        QLatin1String("wrong4")};
+    const QString name = QFileInfo(path).completeBaseName();
+    return std::any_of(kOwnSounds.begin(), kOwnSounds.end(), [&name](QLatin1String own) {
+        return name.compare(own, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
 
 void TSpellWindow::CmDeleteList() {
     DeleteSounds = 0;
@@ -45,7 +69,8 @@ void TSpellWindow::CmDeleteList() {
     }
     LastList.clear();
     RefreshCatalogue();
-    QStringList kept; // sound files that would not go
+    QStringList failed; // sound files that would not go
+    QStringList own;    // sound files kept on purpose
     if (DeleteSounds == 1) {
         for (int i = 0; i < SpellWords.Count(); ++i) {
             const QString& word = SpellWords.At(i);
@@ -53,17 +78,32 @@ void TSpellWindow::CmDeleteList() {
             if (WordSoundFileName(word).contains(u'/'))
                 continue;
             const QString sound = ResolveFileCase(WordSoundName(word));
+            if (IsOwnSound(sound)) {
+                if (QFile::exists(sound) && !own.contains(sound))
+                    own.append(sound);
+                continue;
+            }
             if (!QFile::remove(sound) && QFile::exists(sound))
-                kept.append(sound);
+                failed.append(sound);
         }
     }
     RefreshCatalogue();
-    if (!kept.isEmpty()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(
-            this, QStringLiteral("Unable to delete these sound files:\n%1").arg(kept.join(u'\n')),
-            QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+    if (failed.isEmpty() && own.isEmpty())
+        return;
+    QStringList groups;
+    if (!failed.isEmpty())
+        groups.append(QStringLiteral("Unable to delete these sound files:\n") + failed.join(u'\n'));
+    if (!own.isEmpty()) {
+        QString group = QStringLiteral("These sound files were kept:");
+        for (const QString& sound : std::as_const(own))
+            group += QStringLiteral("\n%1 (one of Wordlark's own sounds)").arg(sound);
+        groups.append(group);
     }
+    host_.MessageBeep(MB_ICONEXCLAMATION);
+    host_.MessageBox(this, groups.join(QStringLiteral("\n\n")),
+                     failed.isEmpty() ? QStringLiteral("Delete Spelling List")
+                                      : QStringLiteral("File Error"),
+                     MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace wl

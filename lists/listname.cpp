@@ -14,6 +14,9 @@ QString ListNameFault(const QString& name) {
     if (name.contains(QStringLiteral("..")))
         return QStringLiteral("A spelling list name cannot contain '..', as it names a file in the "
                               "spelling list directory.");
+    if (name.startsWith(u'.'))
+        return QStringLiteral("A spelling list name cannot begin with '.', as its file would be "
+                              "hidden and never shown among the spelling lists.");
     if (found.control)
         return QStringLiteral("A spelling list name cannot contain a control character.");
     if (found.blank)

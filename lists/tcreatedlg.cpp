@@ -88,11 +88,32 @@ void TCreateDlg::accept() {
         return;
     }
 
-    QStringList words;
     const QStringList lines = WordsBox().DisplayedLines();
+    // A longer line cannot be one entry: whoever types the list shortens or splits
+    // it, rather than have it cut unseen.
+    QStringList tooLong;
+    for (const QString& line : lines) {
+        // The blank where the box wraps a line ends its row but is no letter.
+        qsizetype letters = line.size();
+        while (letters > 0 && line.at(letters - 1) == u' ')
+            --letters;
+        if (letters > kMaxEntryChars)
+            tooLong.append(line);
+    }
+    if (!tooLong.isEmpty()) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this,
+                         QStringLiteral("These lines are longer than %1 letters:\n%2\n"
+                                        "Shorten them or split them into two lines.")
+                             .arg(QString::number(kMaxEntryChars), tooLong.join(u'\n')),
+                         QStringLiteral("Create Spelling List"), MB_OK | MB_ICONEXCLAMATION);
+        WordsBox().setFocus();
+        return;
+    }
+    QStringList words;
     for (const QString& line : lines) {
         if (!line.isEmpty())
-            words.append(line.left(kMaxEntryChars));
+            words.append(line.left(kMaxEntryChars)); // at most a wrap blank goes
     }
     const QByteArray text = ListFileText(words);
 

@@ -1,4 +1,5 @@
 #include "listsfixture.h"
+#include "tlowercaseedit.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -44,8 +45,8 @@ TEST(CreateList, WritesEachDisplayedLineOnce) {
         {"blank lines", "\ncat\n\n\ndog\n\n", "cat\r\ndog\r\n"},
         {"one letter", "a\ncat", "a\r\ncat\r\n"},
         {"ice cream", "ice cream\nice cream cone", "ice cream\r\nice cream cone\r\n"},
-        // Narrow letters, so that 25 of them still fit on one displayed line.
-        {"25 letters", "iiiiiiiiiiiiiiiiiiiiiiiii\nit", "iiiiiiiiiiiiiiiiiii\r\nit\r\n"},
+        // Narrow letters, so that the row is as long as an entry can be.
+        {"19 letters", "iiiiiiiiiiiiiiiiiii\nit", "iiiiiiiiiiiiiiiiiii\r\nit\r\n"},
         {"no words", "", ""},
     };
     for (const Case& c : cases) {
@@ -81,17 +82,61 @@ TEST(CreateList, PastedCapitalsArriveInLowerCase) {
 
 TEST(CreateList, LineWiderThanTheBoxIsWrittenAsItsDisplayedRows) {
     ListsRun run(kAnimals);
-    const QString typed = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh");
-    run.host.OnDialog(CreateList(QStringLiteral("pets"), typed));
+    run.host.OnDialog([](QDialog& d) {
+        NameBox(d).setText(QStringLiteral("pets"));
+        Type(WordsBox(d), QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh"));
+        // The box breaks the line after "dddd", and the blank there belongs to the first
+        // row: 20 characters, but 19 letters, so no row is too long.
+        ASSERT_EQ(Control<TLowerCaseEdit>(d, "id102").DisplayedLines(),
+                  (QStringList{"aaaa bbbb cccc dddd ", "eeee ffff gggg hhhh"}));
+        PressOk(d);
+    });
     run.window->CmCreateList();
-    const QStringList lines =
-        QString::fromUtf8(ReadFile(QStringLiteral("lists/pets.lst"))).split(QStringLiteral("\r\n"));
-    ASSERT_GE(lines.size(), 3); // at least two rows and the final line end
-    EXPECT_EQ(lines.last(), "");
-    for (const QString& line : lines)
-        EXPECT_LE(line.size(), 19) << line.toStdString();
-    // Rows break between words, so the words come back whole and in order.
-    EXPECT_EQ(lines.join(u' ').split(u' ', Qt::SkipEmptyParts), typed.split(u' '));
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.Warnings(), QStringList());
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")),
+              "aaaa bbbb cccc dddd\r\neeee ffff gggg hhhh\r\n");
+}
+
+TEST(CreateList, LinesLongerThanAnEntryAreNamedAndTheDialogWaitsForThemShortened) {
+    struct Case {
+        const char* name;
+        QString typed;
+        QString tooLong; // the lines the message names
+    };
+    const Case cases[] = {
+        {"20 letters", "ice cream sandwiches\ncat", "ice cream sandwiches"},
+        // Narrow letters, so that 25 of them fit on one displayed row.
+        {"25 letters", "iiiiiiiiiiiiiiiiiiiiiiiii\nit", "iiiiiiiiiiiiiiiiiiiiiiiii"},
+        {"two lines", "iiiiiiiiiiiiiiiiiiii\ncat\nice cream sandwiches",
+         "iiiiiiiiiiiiiiiiiiii\nice cream sandwiches"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run(kAnimals);
+        run.host.OnDialog([&c](QDialog& d) {
+            Activate(d);
+            NameBox(d).setText(QStringLiteral("pets"));
+            WordsBox(d).setPlainText(c.typed);
+            PressOk(d);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_TRUE(WordsBox(d).hasFocus()); // to mend the lines
+            EXPECT_EQ(WordsBox(d).toPlainText(), c.typed);
+            EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
+            WordsBox(d).setPlainText(QStringLiteral("ice cream\nsandwiches"));
+            PressOk(d);
+        });
+        run.window->CmCreateList();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.Warnings(),
+                  QStringList{"These lines are longer than 19 letters:\n" + c.tooLong +
+                              "\nShorten them or split them into two lines."});
+        const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Create Spelling List");
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), "ice cream\r\nsandwiches\r\n");
+        EXPECT_EQ(run.window->LastList, "pets");
+    }
 }
 
 TEST(CreateList, LeavingTheNameBoxWithAnExistingNameWarnsAndEmptiesIt) {
@@ -163,6 +208,8 @@ TEST(CreateList, RefusesNamesThatAreNoPlainFileName) {
         {"slash", "../pets", "'/'"},
         {"backslash", "a\\pets", "'\\'"},
         {"dot dot", "..pets", "'..'"},
+        {"leading dot", ".pets", "begin with '.'"},
+        {"dot alone", ".", "begin with '.'"},
         {"blank", "my pets", "blank"},
         {"tab", "my\tpets", "control character"},
         {"escape", "pets\x1b", "control character"},

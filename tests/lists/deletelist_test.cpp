@@ -159,3 +159,65 @@ TEST(DeleteList, WordNamingAnotherDirectoryDeletesNoFileThere) {
     EXPECT_TRUE(FilesIn(QStringLiteral("sounds")).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("zoo.wav")));
 }
+
+TEST(DeleteList, ProgramsOwnSoundsStayAndTheMessageNamesThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QByteArray>> sounds;
+        QStringList soundsLeft;
+        QString caption;
+        QString message;
+    };
+    const QString kept = QStringLiteral("These sound files were kept:\n"
+                                        "sounds/%1.wav (one of Wordlark's own sounds)\n"
+                                        "sounds/%2.wav (one of Wordlark's own sounds)\n"
+                                        "sounds/%3.wav (one of Wordlark's own sounds)");
+    const Case cases[] = {
+        {"as named",
+         {{QStringLiteral("sounds/exit.wav"), "RIFF"},
+          {QStringLiteral("sounds/tada.wav"), "RIFF"},
+          {QStringLiteral("sounds/right1.wav"), "RIFF"},
+          {QStringLiteral("sounds/cat.wav"), "RIFF"}},
+         {"exit.wav", "right1.wav", "tada.wav"},
+         "Delete Spelling List",
+         kept.arg("exit", "tada", "right1")},
+        {"from an old disk",
+         {{QStringLiteral("sounds/EXIT.WAV"), "RIFF"},
+          {QStringLiteral("sounds/Tada.wav"), "RIFF"},
+          {QStringLiteral("sounds/RIGHT1.WAV"), "RIFF"},
+          {QStringLiteral("sounds/CAT.WAV"), "RIFF"}},
+         {"EXIT.WAV", "RIGHT1.WAV", "Tada.wav"},
+         "Delete Spelling List",
+         QStringLiteral("These sound files were kept:\n"
+                        "sounds/EXIT.WAV (one of Wordlark's own sounds)\n"
+                        "sounds/Tada.wav (one of Wordlark's own sounds)\n"
+                        "sounds/RIGHT1.WAV (one of Wordlark's own sounds)")},
+        // A directory in the place of a sound cannot be deleted as a file.
+        {"and one that will not go",
+         {{QStringLiteral("sounds/exit.wav"), "RIFF"},
+          {QStringLiteral("sounds/tada.wav"), "RIFF"},
+          {QStringLiteral("sounds/right1.wav"), "RIFF"},
+          {QStringLiteral("sounds/cat.wav/keep"), "RIFF"}},
+         {"exit.wav", "right1.wav", "tada.wav"},
+         "File Error",
+         "Unable to delete these sound files:\nsounds/cat.wav\n\n" +
+             kept.arg("exit", "tada", "right1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto files = c.sounds;
+        files.emplace_back(QStringLiteral("lists/pets.lst"), "exit\r\ntada\r\nright1\r\ncat\r\n");
+        files.emplace_back(QStringLiteral("lists/zoo.lst"), "lion\r\n");
+        ListsRun run(files, "zoo");
+        run.host.OnDialog(Choose(QStringLiteral("pets"), true));
+        run.host.AnswerMessageBox(IDYES);
+        run.window->Command(kDeleteList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"zoo.lst"});
+        EXPECT_EQ(FilesIn(QStringLiteral("sounds")), c.soundsLeft);
+        EXPECT_EQ(run.Warnings(), QStringList{c.message});
+        const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 2u); // the question, then the files kept
+        EXPECT_EQ(boxes[1].caption, c.caption);
+    }
+}
