@@ -53,13 +53,21 @@ export DISPLAY=":$display"
 
 openbox --sm-disable >"$xdir/openbox.log" 2>&1 &
 pids+=($!)
-# The window manager is up once it has claimed the screen's WM selection.
-for _ in $(seq 100); do
+# The window manager is up once it has claimed the screen's WM selection; a busy
+# machine may take a while, and tests without it would prove nothing.
+wm_up=""
+for _ in $(seq 400); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        wm_up=1
         break
     fi
     sleep 0.05
 done
+if [ -z "$wm_up" ]; then
+    echo "session: openbox did not start" >&2
+    cat "$xdir/openbox.log" >&2
+    exit 1
+fi
 
 # The test sound server, unless the caller already has one.
 if [ -z "${PULSE_SERVER:-}" ]; then
