@@ -2,6 +2,7 @@
 
 #include "fileutil.h"
 #include "listfile.h"
+#include "playsound.h"
 #include "teditworddlg.h"
 #include "ui_tvieweditdlg.h"
 
@@ -49,7 +50,7 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     Changed = true;
     const int index = ui_->id111->row(item);
     EditWordXfer = item->text().left(kMaxEntryChars);
-    host_.sndPlaySound(ViewWavePath + WordSoundFileName(EditWordXfer), SND_ASYNC | SND_NODEFAULT);
+    PlaySound(host_, ViewWavePath + WordSoundFileName(EditWordXfer), SND_ASYNC | SND_NODEFAULT);
     TEditWordDlg dialog(this, EditWordXfer);
     if (host_.Execute(dialog) == IDCANCEL)
         return;

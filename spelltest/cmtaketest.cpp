@@ -1,5 +1,6 @@
 // Take Test: setup, every word with up to three tries, the score and the log entry.
 #include "catalogue.h"
+#include "playsound.h"
 #include "spellwindow.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
@@ -81,7 +82,7 @@ void TSpellWindow::CmTakeTest() {
 
     RightCount = static_cast<int>(static_cast<long long>(RightCount) * 100 / WordCount);
     TestXfer.Answer = QStringLiteral("%1%").arg(RightCount);
-    host_.sndPlaySound(WavePath + QStringLiteral("tada.wav"), SND_ASYNC | SND_NODEFAULT);
+    PlaySound(host_, WavePath + QStringLiteral("tada.wav"), SND_ASYNC | SND_NODEFAULT);
     TScoreDlg score(this, TestXfer);
     host_.Execute(score);
     AppendLogEntry();
@@ -89,21 +90,19 @@ void TSpellWindow::CmTakeTest() {
 
 void TSpellWindow::PlayWordPrompt(QString& wordSound, int index) {
     wordSound = WavePath + QStringLiteral("wordis.wav");
-    host_.sndPlaySound(wordSound, SND_SYNC);
+    PlaySound(host_, wordSound, SND_SYNC);
     wordSound = WordSoundName(SpellWords.At(index));
-    host_.sndPlaySound(wordSound, SND_ASYNC | SND_NODEFAULT);
+    PlaySound(host_, wordSound, SND_ASYNC | SND_NODEFAULT);
 }
 
 void TSpellWindow::PlayRightSound() {
     const int index = host_.Random() * 10 / 32768;
-    host_.sndPlaySound(WavePath + QStringLiteral("right%1.wav").arg(index),
-                       SND_SYNC | SND_NODEFAULT);
+    PlaySound(host_, WavePath + QStringLiteral("right%1.wav").arg(index), SND_SYNC | SND_NODEFAULT);
 }
 
 void TSpellWindow::PlayWrongSound() {
     const int index = host_.Random() * 5 / 32768;
-    host_.sndPlaySound(WavePath + QStringLiteral("wrong%1.wav").arg(index),
-                       SND_SYNC | SND_NODEFAULT);
+    PlaySound(host_, WavePath + QStringLiteral("wrong%1.wav").arg(index), SND_SYNC | SND_NODEFAULT);
 }
 
 } // namespace wl

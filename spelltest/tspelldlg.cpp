@@ -1,5 +1,6 @@
 #include "tspelldlg.h"
 
+#include "playsound.h"
 #include "ui_tscoredlg.h"
 #include "ui_tspelldlg.h"
 
@@ -49,7 +50,7 @@ void TSpellDlg::accept() {
 }
 
 void TSpellDlg::CmRepeat() {
-    host_.sndPlaySound(WordSound, SND_ASYNC | SND_NODEFAULT);
+    PlaySound(host_, WordSound, SND_ASYNC | SND_NODEFAULT);
     ui_->id101->setFocus();
     ui_->id101->deselect();
     ui_->id101->setCursorPosition(static_cast<int>(ui_->id101->text().size()));

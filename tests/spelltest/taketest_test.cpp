@@ -367,3 +367,27 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     EXPECT_EQ(run.window->LastUser, "Tom");
     EXPECT_EQ(run.window->LastList, "week1");
 }
+
+TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {
+    TestRun run({QStringLiteral("cat")});
+    // Copied from an old disk: names in other cases, and no file of the exact name.
+    for (const char* file : {"sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/WRONG0.WAV",
+                             "sounds/RIGHT9.WAV", "sounds/TADA.WAV"})
+        WriteFile(QString::fromLatin1(file), "RIFF");
+    run.host.QueueRandom(0);     // wrong0
+    run.host.QueueRandom(32767); // right9
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("kat")));
+    run.host.OnDialog([](QDialog& dialog) {
+        ClickButton(dialog, "id107");
+        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("cat"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.host.SoundsPlayed(),
+              QStringList({"sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/WRONG0.WAV",
+                           "sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/Cat.wav",
+                           "sounds/RIGHT9.WAV", "sounds/TADA.WAV"}));
+}
