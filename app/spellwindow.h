@@ -75,7 +75,7 @@ public:
     bool LoadSpellingList();
     bool LoadSpellingList(const QString& name);
     QString WordSoundName(const QString& word) const;
-    void PlayWordPrompt(QString& wordSound, int index);
+    void PlayWordPrompt(QString& word, int index);
     void PlayRightSound();
     void PlayWrongSound();
     QString LogFileName(const QString& name) const;

@@ -1,6 +1,7 @@
 // Loading a spelling list into the word array, and naming a word's sound file.
 #include "listfile.h"
 #include "spellwindow.h"
+#include "wordsound.h"
 
 namespace wl {
 
@@ -29,7 +30,7 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
 }
 
 QString TSpellWindow::WordSoundName(const QString& word) const {
-    return WavePath + WordSoundFileName(word);
+    return WordSoundPath(WavePath, word);
 }
 
 } // namespace wl

@@ -2,9 +2,9 @@
 
 #include "fileutil.h"
 #include "listfile.h"
-#include "playsound.h"
 #include "teditworddlg.h"
 #include "ui_tvieweditdlg.h"
+#include "wordsound.h"
 
 namespace wl {
 
@@ -50,7 +50,7 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     Changed = true;
     const int index = ui_->id111->row(item);
     EditWordXfer = item->text().left(kMaxEntryChars);
-    PlaySound(host_, ViewWavePath + WordSoundFileName(EditWordXfer), SND_ASYNC | SND_NODEFAULT);
+    PlayWord(host_, ViewWavePath, EditWordXfer);
     TEditWordDlg dialog(this, EditWordXfer);
     if (host_.Execute(dialog) == IDCANCEL)
         return;

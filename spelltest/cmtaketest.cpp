@@ -4,6 +4,7 @@
 #include "spellwindow.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
+#include "wordsound.h"
 
 namespace wl {
 
@@ -44,12 +45,12 @@ void TSpellWindow::CmTakeTest() {
         return;
     }
 
-    TSpellDlg dialog(this, host_, TestXfer);
+    TSpellDlg dialog(this, host_, TestXfer, WavePath);
     for (int i = 0; i < WordCount; ++i) {
         const QString word = SpellWords.At(i);
         TestXfer.WordCaption = WordCaptionText(i, WordCount);
         TestXfer.Answer.clear();
-        PlayWordPrompt(dialog.WordSound, i);
+        PlayWordPrompt(dialog.Word, i);
         const int first = host_.Execute(dialog);
         host_.UpdateWindow(*this);
         if (first != IDOK)
@@ -63,7 +64,7 @@ void TSpellWindow::CmTakeTest() {
         while (AnswerCopy != word && retries < kRetries) {
             PlayWrongSound();
             host_.UpdateWindow(*this);
-            PlayWordPrompt(dialog.WordSound, i);
+            PlayWordPrompt(dialog.Word, i);
             TestXfer.WordCaption = WordCaptionText(i, WordCount);
             if (host_.Execute(dialog) != IDOK)
                 break; // the word is given up
@@ -88,11 +89,10 @@ void TSpellWindow::CmTakeTest() {
     AppendLogEntry();
 }
 
-void TSpellWindow::PlayWordPrompt(QString& wordSound, int index) {
-    wordSound = WavePath + QStringLiteral("wordis.wav");
-    PlaySound(host_, wordSound, SND_SYNC);
-    wordSound = WordSoundName(SpellWords.At(index));
-    PlaySound(host_, wordSound, SND_ASYNC | SND_NODEFAULT);
+void TSpellWindow::PlayWordPrompt(QString& word, int index) {
+    PlaySound(host_, WavePath + QStringLiteral("wordis.wav"), SND_SYNC);
+    word = SpellWords.At(index);
+    PlayWord(host_, WavePath, word);
 }
 
 void TSpellWindow::PlayRightSound() {

@@ -1,8 +1,8 @@
 #include "tspelldlg.h"
 
-#include "playsound.h"
 #include "ui_tscoredlg.h"
 #include "ui_tspelldlg.h"
+#include "wordsound.h"
 
 #include <QIcon>
 
@@ -13,8 +13,10 @@ constexpr int kAnswerChars = 19;
 constexpr int kScoreChars = 5;
 } // namespace
 
-TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer)
-    : TDialog(parent), host_(host), transfer_(transfer), ui_(std::make_unique<Ui::TSpellDlg>()) {
+TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
+                     const QString& wavePath)
+    : TDialog(parent), host_(host), transfer_(transfer), wavePath_(wavePath),
+      ui_(std::make_unique<Ui::TSpellDlg>()) {
     ui_->setupUi(this);
     FinishSetup(true);
     PlaceAt(23, 32);
@@ -50,7 +52,7 @@ void TSpellDlg::accept() {
 }
 
 void TSpellDlg::CmRepeat() {
-    PlaySound(host_, WordSound, SND_ASYNC | SND_NODEFAULT);
+    PlayWord(host_, wavePath_, Word);
     ui_->id101->setFocus();
     ui_->id101->deselect();
     ui_->id101->setCursorPosition(static_cast<int>(ui_->id101->text().size()));
