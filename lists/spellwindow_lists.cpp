@@ -3,6 +3,8 @@
 #include "spellwindow.h"
 #include "wordsound.h"
 
+#include <utility>
+
 namespace wl {
 
 bool TSpellWindow::LoadSpellingList() {
@@ -20,12 +22,14 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
         return false;
     }
     // Blank and one-letter lines are no words to test.
+    QStringList words;
     for (const QString& entry : *entries) {
-        if (entry.size() >= 2)
+        if (entry.size() >= 2) {
             SpellWords.Append(entry);
+            words.append(entry);
+        }
     }
-    WordCount = SpellWords.Count();
-    RightCount = WordCount;
+    Session.Load(std::move(words));
     return true;
 }
 

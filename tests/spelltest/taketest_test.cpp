@@ -102,7 +102,7 @@ TEST(TakeTest, ScoresAreTheIntegerPercentOfWordsRightAtTheFirstTry) {
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(shown, c.score);
         EXPECT_EQ(run.window->TestXfer.Answer, c.score);
-        EXPECT_EQ(run.window->RightCount, 0); // the log entry resets it
+        EXPECT_EQ(run.window->Session.RightCount(), 0); // the log entry resets it
         const QStringList sounds = run.host.SoundsPlayed();
         EXPECT_EQ(Count(sounds, QStringLiteral("/right")), c.praises);
         QString percent = QString::fromLatin1(c.score);
@@ -299,7 +299,7 @@ TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScore) {
     const auto boxes = run.host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error in opening log file.");
-    EXPECT_EQ(run.window->RightCount, 0);
+    EXPECT_EQ(run.window->Session.RightCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
 }
 
