@@ -19,6 +19,7 @@ public:
 
     // Plays a wave file (SND_SYNC, SND_ASYNC, SND_NODEFAULT). A new sound cuts one
     // still playing. While a synchronous sound plays, windows repaint but take no input.
+    // The program calls it through PlaySound, which has found the file's letter case.
     virtual void sndPlaySound(const QString& path, unsigned flags) = 0;
     virtual void MessageBeep(unsigned type) = 0;
     // A modal message box owned by `owner` (none while the main window is being

@@ -53,13 +53,12 @@ RealHost::~RealHost() {
 }
 
 void RealHost::sndPlaySound(const QString& path, unsigned flags) {
-    const QString resolved = path.isEmpty() ? path : ResolveFileCase(path);
     if (flags & SND_ASYNC) {
-        sound_.play(resolved, flags);
+        sound_.play(path, flags);
         return;
     }
     InputSwallower swallower;
-    sound_.play(resolved, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    sound_.play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
 void RealHost::MessageBeep(unsigned) {

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "fileutil.h"
+#include "playsound.h"
 #include "taboutdlg.h"
 #include "ui_mainmenu.h"
 
@@ -124,7 +125,7 @@ TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
 
 TSpellWindow::~TSpellWindow() {
     if (ExitWave != 0)
-        host_.sndPlaySound(WavePath + QStringLiteral("exit.wav"), SND_ASYNC | SND_NODEFAULT);
+        PlaySound(host_, WavePath + QStringLiteral("exit.wav"), SND_ASYNC | SND_NODEFAULT);
     WriteSettings();
 }
 
@@ -134,7 +135,7 @@ void TSpellWindow::SetupWindow() {
     setUp_ = true;
     host_.SeedRandom(static_cast<unsigned>(host_.CurrentDateTime().toSecsSinceEpoch()));
     if (StartupWave != 0)
-        host_.sndPlaySound(WavePath + QStringLiteral("startup.wav"), SND_ASYNC | SND_NODEFAULT);
+        PlaySound(host_, WavePath + QStringLiteral("startup.wav"), SND_ASYNC | SND_NODEFAULT);
     RefreshCatalogue();
 }
 

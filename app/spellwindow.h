@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostservices.h"
+#include "testsession.h"
 #include "transferdata.h"
 #include "wordarray.h"
 
@@ -75,19 +76,19 @@ public:
     bool LoadSpellingList();
     bool LoadSpellingList(const QString& name);
     QString WordSoundName(const QString& word) const;
-    void PlayWordPrompt(QString& wordSound, int index);
-    void PlayRightSound();
-    void PlayWrongSound();
+    // The prompt to its end, then the word; `askedWord` keeps it for Repeat.
+    void PlayWordPrompt(QString& askedWord, const QString& word);
+    void PlayRightSound(int index);
+    void PlayWrongSound(int index);
     QString LogFileName(const QString& name) const;
     void AppendLogEntry();
 
     HostServices& Host() { return host_; }
 
     // Lasting state.
-    int WordCount = 0;
-    int RightCount = 0;
+    // The words and score of the test: loaded with each list, kept until the next.
+    TestSession Session{[this] { return host_.Random(); }};
     int LogReset = 0;
-    QString AnswerCopy;
     QString LastUser;
     QString LastList;
     QString WavePath;

@@ -172,8 +172,9 @@ int main(int argc, char** argv) {
     bool loaded = true;
     const double load =
         Median(runs, [&] { loaded = window.LoadSpellingList(QStringLiteral("long")) && loaded; });
-    if (!loaded || window.WordCount != kListLines) {
-        std::fprintf(stderr, "loaded %d words, expected %d\n", window.WordCount, kListLines);
+    if (!loaded || window.Session.WordCount() != kListLines) {
+        std::fprintf(stderr, "loaded %d words, expected %d\n", window.Session.WordCount(),
+                     kListLines);
         return 1;
     }
     const double wc = Median(runs, [] { Run({"wc", "-l", "big/long.lst"}); });

@@ -9,7 +9,8 @@ QString TSpellWindow::LogFileName(const QString& name) const {
 }
 
 void TSpellWindow::AppendLogEntry() {
-    const QByteArray line = LogLine(LastUser, LastList, RightCount, host_.CurrentDateTime());
+    const QByteArray line =
+        LogLine(LastUser, LastList, Session.RightCount(), host_.CurrentDateTime());
     const AppendResult result = AppendLogLine(LogFileName(LastUser), line);
     if (result != AppendResult::Written) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
@@ -20,7 +21,7 @@ void TSpellWindow::AppendLogEntry() {
                                               "full; this score was not kept."),
                          QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
     }
-    RightCount = 0;
+    Session.ClearRightCount();
 }
 
 } // namespace wl

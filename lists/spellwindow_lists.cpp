@@ -1,6 +1,9 @@
 // Loading a spelling list into the word array, and naming a word's sound file.
 #include "listfile.h"
 #include "spellwindow.h"
+#include "wordsound.h"
+
+#include <utility>
 
 namespace wl {
 
@@ -19,17 +22,19 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
         return false;
     }
     // Blank and one-letter lines are no words to test.
+    QStringList words;
     for (const QString& entry : *entries) {
-        if (entry.size() >= 2)
+        if (entry.size() >= 2) {
             SpellWords.Append(entry);
+            words.append(entry);
+        }
     }
-    WordCount = SpellWords.Count();
-    RightCount = WordCount;
+    Session.Load(std::move(words));
     return true;
 }
 
 QString TSpellWindow::WordSoundName(const QString& word) const {
-    return WavePath + WordSoundFileName(word);
+    return WordSoundPath(WavePath, word);
 }
 
 } // namespace wl

@@ -4,6 +4,7 @@
 #include "listfile.h"
 #include "teditworddlg.h"
 #include "ui_tvieweditdlg.h"
+#include "wordsound.h"
 
 namespace wl {
 
@@ -49,7 +50,7 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     Changed = true;
     const int index = ui_->id111->row(item);
     EditWordXfer = item->text().left(kMaxEntryChars);
-    host_.sndPlaySound(ViewWavePath + WordSoundFileName(EditWordXfer), SND_ASYNC | SND_NODEFAULT);
+    PlayWord(host_, ViewWavePath, EditWordXfer);
     TEditWordDlg dialog(this, EditWordXfer);
     if (host_.Execute(dialog) == IDCANCEL)
         return;

@@ -1,18 +1,16 @@
-// Take Test: setup, every word with up to three tries, the score and the log entry.
+// Take Test: the setup, then the dialogs and sounds the test session asks for.
 #include "catalogue.h"
+#include "playsound.h"
 #include "spellwindow.h"
+#include "testsession.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
+#include "wordsound.h"
+
+#include <optional>
+#include <vector>
 
 namespace wl {
-
-namespace {
-constexpr int kRetries = 2; // tries after the first
-
-QString WordCaptionText(int index, int count) {
-    return QStringLiteral("Word #%1 of %2").arg(index + 1).arg(count);
-}
-} // namespace
 
 bool TSpellWindow::RunSetupDialog(int mode) {
     TSetupDlg dialog(this, host_, UserData, ListData, mode);
@@ -33,77 +31,77 @@ void TSpellWindow::CmTakeTest() {
     host_.UpdateWindow(*this);
     if (!LoadSpellingList())
         return;
-    if (WordCount == 0) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this,
-                         QStringLiteral("The spelling list '%1' has no words to test.\n"
-                                        "Add some words with 'View/Edit Spelling List'.")
-                             .arg(LastList),
-                         QStringLiteral("Take Test"), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
 
-    TSpellDlg dialog(this, host_, TestXfer);
-    for (int i = 0; i < WordCount; ++i) {
-        const QString word = SpellWords.At(i);
-        TestXfer.WordCaption = WordCaptionText(i, WordCount);
-        TestXfer.Answer.clear();
-        PlayWordPrompt(dialog.WordSound, i);
-        const int first = host_.Execute(dialog);
-        host_.UpdateWindow(*this);
-        if (first != IDOK)
-            return; // Cancel at a first try ends the whole test, nothing recorded.
-        AnswerCopy = TestXfer.Answer;
-
-        // A word whose first answer is wrong is missed, once, whatever follows.
-        if (AnswerCopy != word)
-            --RightCount;
-        int retries = 0;
-        while (AnswerCopy != word && retries < kRetries) {
-            PlayWrongSound();
-            host_.UpdateWindow(*this);
-            PlayWordPrompt(dialog.WordSound, i);
-            TestXfer.WordCaption = WordCaptionText(i, WordCount);
-            if (host_.Execute(dialog) != IDOK)
-                break; // the word is given up
-            AnswerCopy = TestXfer.Answer;
-            ++retries;
+    TSpellDlg dialog(this, host_, TestXfer, WavePath);
+    std::vector<TestCue> cues = Session.Start();
+    for (;;) {
+        std::optional<QString> answer;
+        for (const TestCue& cue : cues) {
+            switch (cue.kind) {
+            case TestCue::NoWords:
+                host_.MessageBeep(MB_ICONEXCLAMATION);
+                host_.MessageBox(this,
+                                 QStringLiteral("The spelling list '%1' has no words to test.\n"
+                                                "Add some words with 'View/Edit Spelling List'.")
+                                     .arg(LastList),
+                                 QStringLiteral("Take Test"), MB_OK | MB_ICONEXCLAMATION);
+                break;
+            case TestCue::PlayPrompt:
+                PlayWordPrompt(dialog.Word, cue.word);
+                break;
+            case TestCue::Ask:
+                TestXfer.WordCaption = cue.caption;
+                TestXfer.Answer = cue.text;
+                if (host_.Execute(dialog) == IDOK)
+                    answer = TestXfer.Answer;
+                break;
+            case TestCue::Repaint:
+                host_.UpdateWindow(*this);
+                break;
+            case TestCue::PlayPraise:
+                PlayRightSound(cue.number);
+                break;
+            case TestCue::PlayEncouragement:
+                PlayWrongSound(cue.number);
+                break;
+            case TestCue::ShowCorrectSpelling:
+                host_.MessageBeep(MB_ICONEXCLAMATION);
+                host_.MessageBox(this,
+                                 QStringLiteral("\nThe Correct Spelling Is:\n\n%1").arg(cue.word),
+                                 QStringLiteral("Correct Spelling"), MB_OK | MB_ICONEXCLAMATION);
+                break;
+            case TestCue::PlayFanfare:
+                PlaySound(host_, WavePath + QStringLiteral("tada.wav"), SND_ASYNC | SND_NODEFAULT);
+                break;
+            case TestCue::ShowScore: {
+                TestXfer.Answer = cue.text;
+                TScoreDlg score(this, TestXfer);
+                host_.Execute(score);
+                break;
+            }
+            case TestCue::RecordScore:
+                AppendLogEntry();
+                break;
+            }
         }
-        if (AnswerCopy != word && retries == kRetries) {
-            host_.MessageBeep(MB_ICONEXCLAMATION);
-            host_.MessageBox(this, QStringLiteral("\nThe Correct Spelling Is:\n\n%1").arg(word),
-                             QStringLiteral("Correct Spelling"), MB_OK | MB_ICONEXCLAMATION);
-            host_.UpdateWindow(*this);
-        }
-        if (AnswerCopy == word)
-            PlayRightSound();
+        if (!Session.Asking())
+            return;
+        cues = Session.Answer(answer);
     }
-
-    RightCount = static_cast<int>(static_cast<long long>(RightCount) * 100 / WordCount);
-    TestXfer.Answer = QStringLiteral("%1%").arg(RightCount);
-    host_.sndPlaySound(WavePath + QStringLiteral("tada.wav"), SND_ASYNC | SND_NODEFAULT);
-    TScoreDlg score(this, TestXfer);
-    host_.Execute(score);
-    AppendLogEntry();
 }
 
-void TSpellWindow::PlayWordPrompt(QString& wordSound, int index) {
-    wordSound = WavePath + QStringLiteral("wordis.wav");
-    host_.sndPlaySound(wordSound, SND_SYNC);
-    wordSound = WordSoundName(SpellWords.At(index));
-    host_.sndPlaySound(wordSound, SND_ASYNC | SND_NODEFAULT);
+void TSpellWindow::PlayWordPrompt(QString& askedWord, const QString& word) {
+    PlaySound(host_, WavePath + QStringLiteral("wordis.wav"), SND_SYNC);
+    askedWord = word;
+    PlayWord(host_, WavePath, word);
 }
 
-void TSpellWindow::PlayRightSound() {
-    const int index = host_.Random() * 10 / 32768;
-    host_.sndPlaySound(WavePath + QStringLiteral("right%1.wav").arg(index),
-                       SND_SYNC | SND_NODEFAULT);
+void TSpellWindow::PlayRightSound(int index) {
+    PlaySound(host_, WavePath + QStringLiteral("right%1.wav").arg(index), SND_SYNC | SND_NODEFAULT);
 }
 
-void TSpellWindow::PlayWrongSound() {
-    const int index = host_.Random() * 5 / 32768;
-    host_.sndPlaySound(WavePath + QStringLiteral("wrong%1.wav").arg(index),
-                       SND_SYNC | SND_NODEFAULT);
+void TSpellWindow::PlayWrongSound(int index) {
+    PlaySound(host_, WavePath + QStringLiteral("wrong%1.wav").arg(index), SND_SYNC | SND_NODEFAULT);
 }
 
 } // namespace wl

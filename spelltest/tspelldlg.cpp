@@ -2,6 +2,7 @@
 
 #include "ui_tscoredlg.h"
 #include "ui_tspelldlg.h"
+#include "wordsound.h"
 
 #include <QIcon>
 
@@ -12,8 +13,10 @@ constexpr int kAnswerChars = 19;
 constexpr int kScoreChars = 5;
 } // namespace
 
-TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer)
-    : TDialog(parent), host_(host), transfer_(transfer), ui_(std::make_unique<Ui::TSpellDlg>()) {
+TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
+                     const QString& wavePath)
+    : TDialog(parent), host_(host), transfer_(transfer), wavePath_(wavePath),
+      ui_(std::make_unique<Ui::TSpellDlg>()) {
     ui_->setupUi(this);
     FinishSetup(true);
     PlaceAt(23, 32);
@@ -49,7 +52,7 @@ void TSpellDlg::accept() {
 }
 
 void TSpellDlg::CmRepeat() {
-    host_.sndPlaySound(WordSound, SND_ASYNC | SND_NODEFAULT);
+    PlayWord(host_, wavePath_, Word);
     ui_->id101->setFocus();
     ui_->id101->deselect();
     ui_->id101->setCursorPosition(static_cast<int>(ui_->id101->text().size()));

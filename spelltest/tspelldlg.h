@@ -17,14 +17,14 @@ namespace wl {
 // and Repeat speaks the word again. One object serves a whole test.
 class TSpellDlg : public TDialog {
 public:
-    TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer);
+    TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer, const QString& wavePath);
     ~TSpellDlg() override;
 
     void accept() override;
     void CmRepeat();
 
-    // The sound of the word being asked, for Repeat.
-    QString WordSound;
+    // The word being asked, for Repeat.
+    QString Word;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,6 +32,7 @@ protected:
 private:
     HostServices& host_;
     TTestXfer& transfer_;
+    QString wavePath_;
     std::unique_ptr<Ui::TSpellDlg> ui_;
 };
 

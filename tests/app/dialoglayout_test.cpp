@@ -85,7 +85,7 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
          [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 1); }},
         {"setup, list",
          [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 0); }},
-        {"test", [&] { return std::make_unique<TSpellDlg>(nullptr, host, test); }},
+        {"test", [&] { return std::make_unique<TSpellDlg>(nullptr, host, test, QString()); }},
         {"score", [&] { return std::make_unique<TScoreDlg>(nullptr, test); }},
         {"user", [&] { return std::make_unique<TUserDlg>(nullptr, host, users); }},
         {"view/edit",

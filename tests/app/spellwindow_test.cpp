@@ -193,6 +193,18 @@ TEST_F(SpellWindowTest, StartupAndExitSoundsFollowTheirSwitches) {
     }
 }
 
+TEST_F(SpellWindowTest, StartupAndExitSoundsAreFoundInAnotherCase) {
+    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WritePicture(40, 30);
+    WriteFile(QStringLiteral("sounds/STARTUP.WAV"), "RIFF");
+    WriteFile(QStringLiteral("sounds/Exit.Wav"), "RIFF");
+    {
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        window.SetupWindow();
+    }
+    EXPECT_EQ(host.SoundsPlayed(), QStringList({"sounds/STARTUP.WAV", "sounds/Exit.Wav"}));
+}
+
 TEST_F(SpellWindowTest, ExitFromTheMenuAndTheCloseBoxBothEndTheWindow) {
     WriteFile(QStringLiteral("wordlark.ini"), kSettings);
     WritePicture(40, 30);

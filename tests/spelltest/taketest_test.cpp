@@ -102,7 +102,7 @@ TEST(TakeTest, ScoresAreTheIntegerPercentOfWordsRightAtTheFirstTry) {
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(shown, c.score);
         EXPECT_EQ(run.window->TestXfer.Answer, c.score);
-        EXPECT_EQ(run.window->RightCount, 0); // the log entry resets it
+        EXPECT_EQ(run.window->Session.RightCount(), 0); // the log entry resets it
         const QStringList sounds = run.host.SoundsPlayed();
         EXPECT_EQ(Count(sounds, QStringLiteral("/right")), c.praises);
         QString percent = QString::fromLatin1(c.score);
@@ -299,7 +299,7 @@ TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScore) {
     const auto boxes = run.host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error in opening log file.");
-    EXPECT_EQ(run.window->RightCount, 0);
+    EXPECT_EQ(run.window->Session.RightCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
 }
 
@@ -366,4 +366,28 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     ASSERT_TRUE(run.window->RunSetupDialog(1));
     EXPECT_EQ(run.window->LastUser, "Tom");
     EXPECT_EQ(run.window->LastList, "week1");
+}
+
+TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {
+    TestRun run({QStringLiteral("cat")});
+    // Copied from an old disk: names in other cases, and no file of the exact name.
+    for (const char* file : {"sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/WRONG0.WAV",
+                             "sounds/RIGHT9.WAV", "sounds/TADA.WAV"})
+        WriteFile(QString::fromLatin1(file), "RIFF");
+    run.host.QueueRandom(0);     // wrong0
+    run.host.QueueRandom(32767); // right9
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("kat")));
+    run.host.OnDialog([](QDialog& dialog) {
+        ClickButton(dialog, "id107");
+        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("cat"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.host.SoundsPlayed(),
+              QStringList({"sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/WRONG0.WAV",
+                           "sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/Cat.wav",
+                           "sounds/RIGHT9.WAV", "sounds/TADA.WAV"}));
 }

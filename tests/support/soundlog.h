@@ -1,0 +1,52 @@
+#pragma once
+
+#include "hostservices.h"
+#include "qtprinters.h"
+
+#include <QDateTime>
+
+#include <utility>
+#include <vector>
+
+namespace wl::test {
+
+// Host services for tests of the core: only the sounds are asked for, and kept with
+// their flags. Anything else is a call the code under test should not make.
+class SoundLog final : public HostServices {
+public:
+    std::vector<std::pair<QString, unsigned>> sounds;
+
+    void sndPlaySound(const QString& path, unsigned flags) override {
+        sounds.emplace_back(path, flags);
+    }
+    void MessageBeep(unsigned) override { Unexpected("MessageBeep"); }
+    int MessageBox(QWidget*, const QString&, const QString&, unsigned) override {
+        Unexpected("MessageBox");
+        return IDOK;
+    }
+    int Execute(QDialog&) override {
+        Unexpected("Execute");
+        return IDCANCEL;
+    }
+    void UpdateWindow(QWidget&) override { Unexpected("UpdateWindow"); }
+    QDateTime CurrentDateTime() override {
+        Unexpected("CurrentDateTime");
+        return {};
+    }
+    void SeedRandom(unsigned) override { Unexpected("SeedRandom"); }
+    int Random() override {
+        Unexpected("Random");
+        return 0;
+    }
+    QStringList FindFiles(const QString&, const QString&) override {
+        Unexpected("FindFiles");
+        return {};
+    }
+
+    QStringList unexpected;
+
+private:
+    void Unexpected(const char* call) { unexpected.append(QString::fromLatin1(call)); }
+};
+
+} // namespace wl::test
