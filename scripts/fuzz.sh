@@ -4,6 +4,7 @@
 # its reproducer is left in build-fuzz/ and belongs in the corpus once fixed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/tools.sh"
 seconds="${FUZZ_SECONDS:-30}"
 build="$root/build-fuzz"
 # A folder once configured for fuzz/ alone is configured afresh for the whole project.
@@ -12,7 +13,7 @@ if [ -f "$build/CMakeCache.txt" ] &&
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
 # The project with its core instrumented for the fuzzers; only they are built.
-CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXX="$clang_cxx" cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DWORDLARK_FUZZ=ON -DWORDLARK_BUILD_TESTS=OFF -DWORDLARK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target wordlark_fuzzers -j"$(nproc)"
 # Reproducers of crashes land in the working folder.
