@@ -1,5 +1,7 @@
 // Times View Event Log's reading of a long log and Reset Event Log's trim of a
-// very long one, each beside `wc -l` on the same file in the same run.
+// very long one, each beside `wc -l` on the same file in the same run. Each figure is printed
+// as a row (benchrow.h) for scripts/bench.sh to gather into one table.
+#include "benchrow.h"
 #include "logfile.h"
 #include "logtrim.h"
 #include "logview.h"
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -95,6 +98,11 @@ double Megabytes(const QString& path) {
     return QFileInfo(path).size() / 1e6;
 }
 
+// The size as the table shows it: "36.5 MB".
+std::string MegabytesText(const QString& path) {
+    return QString::number(Megabytes(path), 'f', 1).toStdString() + " MB";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,10 +138,10 @@ int main(int argc, char** argv) {
             fresh);
         if (!trimmed)
             std::printf("  reset FAILED\n");
-        std::printf(
-            "reset of %d lines (%.1f MB) keeping %d: %.1f ms; wc -l %.1f ms; ratio %.2f%s\n",
-            kResetLines, Megabytes(master), keep, reset, wcReset, reset / wcReset,
-            keep == 5 ? " (goal < 3)" : "");
+        wl::bench::PrintRow("Reset Event Log, " + std::to_string(kResetLines) + " lines (" +
+                                MegabytesText(master) + ") keeping " + std::to_string(keep),
+                            reset, "ms", wl::bench::Reference{"wc -l", wcReset},
+                            keep == 5 ? "< 3" : "");
     }
     std::printf("peak memory grew by %ld kB over the resets\n", PeakKilobytes() - peakBefore);
 
@@ -149,8 +157,9 @@ int main(int argc, char** argv) {
         rows.AddString(wl::EmptyLogRow);
         rows.AddString(wl::AverageRow(QStringLiteral("Sam"), *read));
     });
-    std::printf("view-log rows from %d entries (%.1f MB): %.1f ms; wc -l %.1f ms; ratio %.2f\n",
-                kViewEntries, Megabytes(viewLog), view, wcView, view / wcView);
+    wl::bench::PrintRow("View Event Log rows, " + std::to_string(kViewEntries) + " entries (" +
+                            MegabytesText(viewLog) + ")",
+                        view, "ms", wl::bench::Reference{"wc -l", wcView}, "");
     const double dialog = Median([&] { wl::TViewLogDlg shown(nullptr, rows); });
     std::printf("view-log dialog built with those %lld rows: %.1f ms\n",
                 static_cast<long long>(rows.Strings().size()), dialog);

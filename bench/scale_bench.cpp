@@ -3,8 +3,8 @@
 //
 //     ./scale_bench [runs]
 //
-// Besides the readable lines, each figure is printed as ROW|what|ms|reference|ref ms|goal for
-// scripts/bench.sh to gather into one table.
+// Each figure is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table.
+#include "benchrow.h"
 #include "fileutil.h"
 #include "hostservices.h"
 #include "spellwindow.h"
@@ -121,11 +121,6 @@ QByteArray LongList() {
     return text;
 }
 
-void PrintRow(const char* what, double ms, const char* reference, double refMs, const char* goal) {
-    std::printf("%s: %.1f ms; %s %.1f ms; ratio %.2f\n", what, ms, reference, refMs, ms / refMs);
-    std::printf("ROW|%s|%.2f|%s|%.2f|%s\n", what, ms, reference, refMs, goal);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,8 +160,8 @@ int main(int argc, char** argv) {
     const double find = Median(runs, [] {
         Run({"find", "logs", "lists", "-maxdepth", "1", "-type", "f"});
     });
-    PrintRow("RefreshCatalogue, 10k logs + 10k lists", refresh, "find -maxdepth 1 -type f", find,
-             "");
+    wl::bench::PrintRow("RefreshCatalogue, 10k logs + 10k lists", refresh, "ms",
+                        wl::bench::Reference{"find -maxdepth 1 -type f", find}, "");
 
     window.ListPath = QStringLiteral("big/");
     bool loaded = true;
@@ -178,6 +173,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double wc = Median(runs, [] { Run({"wc", "-l", "big/long.lst"}); });
-    PrintRow("LoadSpellingList, 100k lines", load, "wc -l", wc, "");
+    wl::bench::PrintRow("LoadSpellingList, 100k lines", load, "ms",
+                        wl::bench::Reference{"wc -l", wc}, "");
     return 0;
 }

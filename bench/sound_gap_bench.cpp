@@ -13,8 +13,12 @@
 // is therefore an upper bound: it includes what is left of the recorder's own delay. It ends
 // where the server takes the sample; a sound card adds its own buffer after that, which is not
 // the program's doing.
+//
+// Each median is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table,
+// its spread as a note.
 
 #include "audioanalysis.h"
+#include "benchrow.h"
 #include "hostflags.h"
 #include "soundoutput.h"
 
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -52,10 +57,13 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// A child's wait is short enough below this.
+constexpr const char* kGoal = "< 20 ms";
+
 void report(const char* what, const std::vector<double>& ms) {
     const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
-    std::printf("%-44s median %6.2f ms  (min %6.2f, max %6.2f, %zu runs)\n", what, median(ms), *lo,
-                *hi, ms.size());
+    bench::PrintRow(std::string("sound: ") + what, median(ms), "ms", std::nullopt, kGoal);
+    std::printf("%s: min %.2f ms, max %.2f ms, %zu runs\n", what, *lo, *hi, ms.size());
 }
 
 } // namespace
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         std::printf(" %s", argv[i]);
     std::printf("\n");
-    report("silence added between prompt and word:", gaps);
-    report("play() to praise reaching the sink (bound):", latencies);
+    report("silence added between prompt and word", gaps);
+    report("play() to praise reaching the sink (bound)", latencies);
     return 0;
 }

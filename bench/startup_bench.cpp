@@ -9,8 +9,10 @@
 // where both windows are centred, has left that colour. Both programs run, alternately, in one
 // copy of the sample working directory with the start-up and exit sounds off.
 //
-// Besides the readable lines, each figure is printed as ROW|what|value|reference|ref value|goal
-// [|unit] for scripts/bench.sh to gather into one table.
+// Each figure is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table;
+// the launches themselves as notes.
+#include "benchrow.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -297,17 +299,15 @@ int main(int argc, char** argv) {
     }
     if (wordlark.size != minimal.size)
         std::printf("WARNING: the two windows differ in size\n");
-    const double ratio = Median(wordlark.ms) / Median(minimal.ms);
-    std::printf("start-up ratio %.2f (goal < 1.3)\n", ratio);
-    std::printf(
-        "ROW|Wordlark start-up, launch to first painted window (median)|%.2f|%s|%.2f|< 1.3\n",
-        Median(wordlark.ms), minimal.name.c_str(), Median(minimal.ms));
+    using wl::bench::PrintRow;
+    using wl::bench::Reference;
+    PrintRow("Wordlark start-up, launch to first painted window (median)", Median(wordlark.ms),
+             "ms", Reference{minimal.name, Median(minimal.ms)}, "< 1.3");
     // The fastest launch of each shows the cost with the least interference from other work.
-    std::printf("ROW|Wordlark start-up, fastest of %d launches|%.2f|%s|%.2f|\n", runs,
-                *std::min_element(wordlark.ms.begin(), wordlark.ms.end()), minimal.name.c_str(),
-                *std::min_element(minimal.ms.begin(), minimal.ms.end()));
-    std::printf("ROW|Wordlark resident memory once idle|%.1f|%s|%.1f||MB\n",
-                Median(wordlark.rssKb) / 1024.0, minimal.name.c_str(),
-                Median(minimal.rssKb) / 1024.0);
+    PrintRow("Wordlark start-up, fastest of " + std::to_string(runs) + " launches",
+             *std::min_element(wordlark.ms.begin(), wordlark.ms.end()), "ms",
+             Reference{minimal.name, *std::min_element(minimal.ms.begin(), minimal.ms.end())}, "");
+    PrintRow("Wordlark resident memory once idle", Median(wordlark.rssKb) / 1024.0, "MB",
+             Reference{minimal.name, Median(minimal.rssKb) / 1024.0}, "");
     return 0;
 }

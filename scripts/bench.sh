@@ -49,7 +49,12 @@ display=":$(head -n1 "$work/display")"
 rows="$work/rows"
 : >"$rows"
 failed=()
-# Runs one benchmark, shows its output on stderr and keeps it for the table.
+# A row as every benchmark prints it (bench/benchrow.h), tab-separated, "-" for none:
+#     ROW  what  value  unit  reference  reference value  goal
+row() {
+    printf 'ROW\t%s\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$rows"
+}
+# Runs one benchmark, keeps its rows for the table and shows the rest on stderr.
 run() {
     local name=$1
     shift
@@ -58,53 +63,33 @@ run() {
         cat "$work/$name.out" "$work/$name.err" >&2
         echo "bench: $name failed" >&2
         failed+=("$name")
-        printf '%s failed (see above)||-||\n' "$name" >>"$rows"
+        row "$name failed (see above)" - - - - -
         return 1
     fi
-    grep -v '^ROW|' "$work/$name.out" >&2 || true
+    grep -v $'^ROW\t' "$work/$name.out" >&2 || true
+    if ! grep $'^ROW\t' "$work/$name.out" >>"$rows"; then
+        echo "bench: $name printed no rows" >&2
+        failed+=("$name")
+    fi
 }
 
-if run scale_bench "$bin/scale_bench"; then
-    grep '^ROW|' "$work/scale_bench.out" | cut -d'|' -f2- >>"$rows"
-fi
-
-# eventlog_bench prints readable lines only:
-#   reset of N lines (M MB) keeping K: X ms; wc -l Y ms; ratio R[ (goal < G)]
-#   view-log rows from N entries (M MB): X ms; wc -l Y ms; ratio R
-if run eventlog_bench "$bin/eventlog_bench"; then
-    before=$(wc -l <"$rows")
-    sed -nE \
-        -e 's/^reset of ([0-9]+) lines \(([0-9.]+) MB\) keeping ([0-9]+): ([0-9.]+) ms; wc -l ([0-9.]+) ms; ratio [0-9.]+( \(goal (< [0-9.]+)\))?$/Reset Event Log, \1 lines (\2 MB) keeping \3|\4|wc -l|\5|\7/p' \
-        -e 's/^view-log rows from ([0-9]+) entries \(([0-9.]+) MB\): ([0-9.]+) ms; wc -l ([0-9.]+) ms; ratio [0-9.]+$/View Event Log rows, \1 entries (\2 MB)|\3|wc -l|\4|/p' \
-        "$work/eventlog_bench.out" >>"$rows"
-    if [ "$(wc -l <"$rows")" -ne $((before + 3)) ]; then
-        echo "bench: eventlog_bench's output was not understood" >&2
-        failed+=(eventlog_bench)
-    fi
-fi
-
-if run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches"; then
-    grep '^ROW|' "$work/startup_bench.out" | cut -d'|' -f2- >>"$rows"
-fi
-
-# sound_gap_bench prints "<what>: median X ms  (min ..., max ..., N runs)".
-sound_goal="< 20 ms"
-if [ ! -x "$bin/sound_gap_bench" ]; then
+run scale_bench "$bin/scale_bench" || true
+run eventlog_bench "$bin/eventlog_bench" || true
+run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches" || true
+if [ -x "$bin/sound_gap_bench" ]; then
+    run sound_gap_bench "$bin/sound_gap_bench" || true
+else
     echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \
         "play() to praise reaching the sink (bound)"; do
-        printf 'sound: %s (not run)||-||%s\n' "$what" "$sound_goal" >>"$rows"
+        row "sound: $what (not run)" - - - - "< 20 ms"
     done
-elif run sound_gap_bench "$bin/sound_gap_bench"; then
-    sed -nE "s/^(.*[^ ]) +median +(-?[0-9.]+) ms .*/sound: \1|\2|-||$sound_goal/p" \
-        "$work/sound_gap_bench.out" | sed -E 's/:\|/|/' >>"$rows"
 fi
 
-# Rows are what|value|reference|reference value|goal[|unit]; the unit is ms unless given.
 # A goal in ms bounds the value itself, any other goal the ratio.
-awk -F'|' '
+awk -F'\t' '
 function show(v, unit) {
-    if (v == "")
+    if (v == "-")
         return "-"
     # Two decimals where one would hide a small figure.
     return sprintf((v < 1 && v > -1 ? "%.2f" : "%.1f") (unit == "ms" ? "" : " " unit), v)
@@ -114,19 +99,18 @@ BEGIN {
     print "| --- | ---: | --- | ---: | ---: | --- |"
 }
 {
-    unit = ($6 == "") ? "ms" : $6
-    ratio = ($2 != "" && $4 != "" && $4 > 0) ? sprintf("%.2f", $2 / $4) : "-"
-    goal = ($5 == "") ? "-" : $5
-    if ($5 != "" && $2 != "") {
-        limit = $5
+    what = $2; value = $3; unit = $4; reference = $5; refValue = $6; goal = $7
+    ratio = (value != "-" && refValue != "-" && refValue > 0) ? sprintf("%.2f", value / refValue) : "-"
+    if (goal != "-" && value != "-") {
+        limit = goal
         sub(/^< */, "", limit)
         absolute = (limit ~ / *ms$/)
         sub(/ *ms$/, "", limit)
-        figure = absolute ? $2 : (ratio == "-" ? "" : $2 / $4)
+        figure = absolute ? value : (ratio == "-" ? "" : value / refValue)
         if (figure != "")
             goal = goal ((figure + 0 < limit + 0) ? " (met)" : " (NOT met)")
     }
-    printf "| %s | %s | %s | %s | %s | %s |\n", $1, show($2, unit), ($3 == "" ? "-" : $3),
-        show($4, unit), ratio, goal
+    printf "| %s | %s | %s | %s | %s | %s |\n", what, show(value, unit), reference,
+        show(refValue, unit), ratio, goal
 }' "$rows"
 [ ${#failed[@]} -eq 0 ] || { echo "bench: failed: ${failed[*]}" >&2; exit 1; }

@@ -2,5 +2,6 @@
 # Fails when a C++ file is not formatted as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-echo "clang-format: clean"
+source scripts/tools.sh
+git ls-files '*.cpp' '*.h' | xargs "$clang_format" --dry-run -Werror
+echo "$clang_format: clean"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordlark needs to build, run and test.
 set -euo pipefail
+source "$(dirname "$0")/tools.sh"
 
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -10,7 +11,7 @@ packages=(
     pulseaudio pulseaudio-utils sox
     xvfb xauth imagemagick fonts-dejavu-core
     openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
-    clang-14 clang-tidy clang-format libclang-rt-14-dev
+    "${clang_packages[@]}"
 )
 
 missing=()

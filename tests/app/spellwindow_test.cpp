@@ -186,7 +186,8 @@ TEST_F(SpellWindowTest, StartupAndExitSoundsFollowTheirSwitches) {
         EXPECT_EQ(fresh.SoundsPlayed(), c.sounds);
         for (const HostCall& call : fresh.CallsOf(HostCall::Sound))
             EXPECT_EQ(call.flags, SND_ASYNC | SND_NODEFAULT);
-        EXPECT_NE(fresh.seed, 0u);
+        // 1995-03-07 09:05 UTC in seconds since the epoch; the clock reads local time.
+        EXPECT_EQ(fresh.seed, static_cast<unsigned>(794'567'100 - fresh.now.offsetFromUtc()));
         // Values written back as they were read.
         EXPECT_TRUE(ReadFile(QStringLiteral("wordlark.ini"))
                         .contains(QByteArray("ExitWave=") + c.exit + "\r\n"));
