@@ -130,7 +130,7 @@ TEST_F(SpellWindowTest, MissingOrUnreadablePictureWarnsAndIsSwitchedOff) {
         {
             TSpellWindow window(fresh, QStringLiteral("Wordlark"));
             EXPECT_EQ(window.frameGeometry().size(), QSize(424, 465));
-            EXPECT_EQ(window.BitmapOption, 0);
+            EXPECT_EQ(window.CurrentSettings().BitmapOption, 0);
         }
         const auto boxes = fresh.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 1u);
@@ -146,8 +146,8 @@ TEST_F(SpellWindowTest, NoSettingsFileWarnsOnceAndWritesTheDefaultsAtExit) {
     WritePicture(40, 30);
     {
         TSpellWindow window(host, QStringLiteral("Wordlark"));
-        EXPECT_EQ(window.WavePath, "wordlark/");
-        EXPECT_EQ(window.LogReset, 5);
+        EXPECT_EQ(window.CurrentSettings().WavePath, "wordlark/");
+        EXPECT_EQ(window.CurrentSettings().LogReset, 5);
         EXPECT_TRUE(window.Background.has_value()); // the defaults switch the picture on
     }
     const auto boxes = host.CallsOf(HostCall::MessageBox);
@@ -244,8 +244,8 @@ TEST_F(SpellWindowTest, RefreshAtStartupChoosesTheFirstUserAndList) {
     WriteFile(QStringLiteral("lists/week1.lst"), "");
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.SetupWindow();
-    EXPECT_EQ(window.LastUser, "Tom");
-    EXPECT_EQ(window.LastList, "week1");
+    EXPECT_EQ(window.CurrentSettings().LastUser, "Tom");
+    EXPECT_EQ(window.CurrentSettings().LastList, "week1");
 }
 
 TEST_F(SpellWindowTest, SetupRunsOnceAfterTheFirstPaint) {

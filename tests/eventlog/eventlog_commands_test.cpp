@@ -99,7 +99,7 @@ TEST_F(EventLogTest, ViewShowsTheEntriesAnEmptyRowAndTheAverage) {
     EXPECT_EQ(View(QStringLiteral("Sam")), expected);
     EXPECT_EQ(window->LogData.Strings(), expected);
     EXPECT_TRUE(window->LogData.SelIndices().isEmpty());
-    EXPECT_EQ(window->LastUser, "Sam");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
     const auto dialogs = host.CallsOf(HostCall::Dialog);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].text, "Input User Name");
@@ -122,7 +122,7 @@ TEST_F(EventLogTest, LongNameReadsTheEightCharacterLogAndShowsTheWholeName) {
     EXPECT_EQ(shown[0], "Christopher\tweek1\t80\t3/7/1995\t9:05 a.m.");
     EXPECT_EQ(shown[1], "Christophe\tweek1\t90\t3/7/1995\t9:05 a.m.");
     EXPECT_EQ(shown[3], "Average score for Christopher: 85");
-    EXPECT_EQ(window->LastUser, "Christopher");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Christopher");
 }
 
 TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
@@ -139,7 +139,7 @@ TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     EXPECT_EQ(host.calls[2].text, "Error in opening log file: logs/Bob.log");
     EXPECT_EQ(host.calls[2].caption, "File Error");
     EXPECT_EQ(host.calls[2].flags, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(window->LastUser, "Bob");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Bob");
     EXPECT_TRUE(window->LogData.Strings().isEmpty());
 }
 
@@ -155,7 +155,7 @@ TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
         ASSERT_TRUE(window->Command(command));
     }
     EXPECT_TRUE(host.ScriptDone());
-    EXPECT_EQ(window->LastUser, "Sam");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
     EXPECT_EQ(window->LogData.Strings(), QStringList{"an earlier view"});
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(1, 8));
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
@@ -223,7 +223,7 @@ TEST_F(EventLogTest, ResetKeepsTheNewestEntriesAndLeavesTheUserAsItWas) {
     Start("Tom", 5);
     Reset(QStringLiteral("Sam"));
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(4, 8).replace("  ", " "));
-    EXPECT_EQ(window->LastUser, "Tom");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Tom");
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
 
     // View then shows just the kept entries and their average.

@@ -43,7 +43,8 @@ TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
         ScriptedHost host;
         {
             TSpellWindow window(host, QStringLiteral("Wordlark"));
-            window.LastUser = QStringLiteral("Somebody with a much longer name than before");
+            window.MutableSettings().LastUser =
+                QStringLiteral("Somebody with a much longer name than before");
             if (full)
                 disk.Fill();
             else
@@ -108,7 +109,7 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         const auto boxes = host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Unable to delete the spelling list")));
-        EXPECT_EQ(window.LastList, "week1");
+        EXPECT_EQ(window.CurrentSettings().LastList, "week1");
         EXPECT_TRUE(QFile::exists(QStringLiteral("lists/week1.lst")));
         EXPECT_TRUE(QFile::exists(QStringLiteral("sounds/cat.wav")));
     }

@@ -326,8 +326,8 @@ TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
         PressOk(dialog);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(1));
-    EXPECT_EQ(run.window->LastUser, "Mary");
-    EXPECT_EQ(run.window->LastList, "animals");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Mary");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
 }
 
 TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
@@ -344,19 +344,19 @@ TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
         emit lists.itemDoubleClicked(animals);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(0));
-    EXPECT_EQ(run.window->LastList, "animals");
-    EXPECT_EQ(run.window->LastUser, "Sarah");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sarah");
 }
 
 TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     TestRun run({QStringLiteral("cat")}, "");
     WriteFile(QStringLiteral("logs/TOM.LOG"), "");
-    run.window->LastUser = QStringLiteral("Kim");
+    run.window->MutableSettings().LastUser = QStringLiteral("Kim");
     run.window->RefreshCatalogue();
     run.host.OnDialog([](QDialog& dialog) { PressCancel(dialog); });
     EXPECT_FALSE(run.window->RunSetupDialog(1));
-    EXPECT_EQ(run.window->LastUser, "Kim");
-    EXPECT_EQ(run.window->LastList, "week1");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Kim");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 
     run.host.OnDialog([](QDialog& dialog) {
         Control<QComboBox>(dialog, "id110").setEditText(QString());
@@ -364,8 +364,8 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
         PressOk(dialog);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(1));
-    EXPECT_EQ(run.window->LastUser, "Tom");
-    EXPECT_EQ(run.window->LastList, "week1");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Tom");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 }
 
 TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {
