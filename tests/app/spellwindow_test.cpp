@@ -1,6 +1,4 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -15,9 +13,14 @@ using namespace wl::test;
 
 namespace {
 
-const QByteArray kSettings = "LastUser=Sam\r\nLastList=animals\r\nWavePath=sounds/\r\n"
-                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\n"
-                             "StartupWave=1\r\nExitWave=1\r\nBitmapOption=1\r\n";
+// Sam's settings with both sounds and the picture on: the start-up is under test.
+Settings SamSettings() {
+    Settings settings = QuietSettings(QStringLiteral("Sam"), QStringLiteral("animals"));
+    settings.StartupWave = 1;
+    settings.ExitWave = 1;
+    settings.BitmapOption = 1;
+    return settings;
+}
 
 void WritePicture(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -46,7 +49,7 @@ struct SpellWindowTest : testing::Test {
 };
 
 TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     EXPECT_EQ(window.windowTitle(), "Wordlark");
@@ -97,7 +100,7 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
 }
 
 TEST_F(SpellWindowTest, ClientAreaIsThePictureUnderTheMenuBar) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(400, 300);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
@@ -110,7 +113,7 @@ TEST_F(SpellWindowTest, ClientAreaIsThePictureUnderTheMenuBar) {
 }
 
 TEST_F(SpellWindowTest, PicturePaintsAtItsNaturalSizeAtTheTopLeft) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(400, 300);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
@@ -124,7 +127,7 @@ TEST_F(SpellWindowTest, MissingOrUnreadablePictureWarnsAndIsSwitchedOff) {
         SCOPED_TRACE(present ? "unreadable" : "missing");
         TempWorkDir inner;
         ScriptedHost fresh;
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        WriteWorkDir(SamSettings());
         if (present)
             WriteFile(QStringLiteral("wordlark.bmp"), "not a picture");
         {
@@ -194,7 +197,7 @@ TEST_F(SpellWindowTest, StartupAndExitSoundsFollowTheirSwitches) {
 }
 
 TEST_F(SpellWindowTest, StartupAndExitSoundsAreFoundInAnotherCase) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     WriteFile(QStringLiteral("sounds/STARTUP.WAV"), "RIFF");
     WriteFile(QStringLiteral("sounds/Exit.Wav"), "RIFF");
@@ -206,7 +209,7 @@ TEST_F(SpellWindowTest, StartupAndExitSoundsAreFoundInAnotherCase) {
 }
 
 TEST_F(SpellWindowTest, ExitFromTheMenuAndTheCloseBoxBothEndTheWindow) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
@@ -218,7 +221,7 @@ TEST_F(SpellWindowTest, ExitFromTheMenuAndTheCloseBoxBothEndTheWindow) {
 }
 
 TEST_F(SpellWindowTest, AboutBoxShowsItsTextsAndClosesWithOk) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     QStringList texts;
@@ -249,7 +252,7 @@ TEST_F(SpellWindowTest, RefreshAtStartupChoosesTheFirstUserAndList) {
 }
 
 TEST_F(SpellWindowTest, SetupRunsOnceAfterTheFirstPaint) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.SetupWindowOnceShown();

@@ -1,7 +1,5 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
 #include "tviewlogdlg.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,11 +17,11 @@ using namespace wl::test;
 
 namespace {
 
-QByteArray Settings(const QByteArray& lastUser, int logReset) {
-    return "LastUser=" + lastUser +
-           "\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n" +
-           "LogPath=logs/\r\nLogReset=" + QByteArray::number(logReset) +
-           "\r\nStartupWave=0\r\nExitWave=0\r\nBitmapOption=0\r\n";
+// The settings of a run, with the number of entries a reset keeps.
+Settings LogSettings(const QString& lastUser, int logReset) {
+    Settings settings = QuietSettings(lastUser, QStringLiteral("week1"));
+    settings.LogReset = logReset;
+    return settings;
 }
 
 QByteArray Entry(const char* user, int score, int hour) {
@@ -58,11 +56,10 @@ struct EventLogTest : testing::Test {
     ScriptedHost host;
     std::unique_ptr<TSpellWindow> window;
 
-    void Start(const QByteArray& lastUser, int logReset) {
-        WriteFile(QStringLiteral("wordlark.ini"), Settings(lastUser, logReset));
-        QDir().mkpath(QStringLiteral("logs"));
-        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
-        window->SetupWindow();
+    // Starts the window over the files that the test has written.
+    void Start(const QString& lastUser, int logReset) {
+        WriteWorkDir(LogSettings(lastUser, logReset), {}, {QStringLiteral("logs")});
+        window = StartWindow(host);
     }
 
     // Runs View Event Log for `name` and gives the rows its dialog showed.

@@ -1,8 +1,6 @@
 // What the user sees when the disk fails under the program's own writes.
 #include "scratchdisk.h"
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,9 +13,9 @@ using namespace wl::test;
 
 namespace {
 
-const QByteArray kSettings = "LastUser=Sarah\r\nLastList=week1\r\nWavePath=sounds/\r\n"
-                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\n"
-                             "ExitWave=0\r\nBitmapOption=0\r\n";
+Settings SarahSettings() {
+    return QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1"));
+}
 
 // Runs in the scratch disk as working directory.
 class InDir {
@@ -39,7 +37,7 @@ TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
         ScratchDisk disk(256);
         REQUIRE_SCRATCH_DISK(disk);
         InDir in(disk.Dir());
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        WriteWorkDir(SarahSettings());
         ScriptedHost host;
         {
             TSpellWindow window(host, QStringLiteral("Wordlark"));
@@ -53,7 +51,7 @@ TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
         const auto boxes = host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error in writing WORDLARK.INI")));
-        EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), kSettings);
+        EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), SettingsFileText(SarahSettings()));
     }
 }
 
@@ -61,7 +59,7 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
     ScratchDisk disk(256);
     REQUIRE_SCRATCH_DISK(disk);
     InDir in(disk.Dir());
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SarahSettings());
     WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
     // A log that ends on a page boundary: tmpfs has no slack left in its last page.
     const QByteArray line = "Sarah wk 90 1/1/1995  9:00a.m.\r\n";
@@ -91,7 +89,7 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         ScratchDisk disk(256);
         REQUIRE_SCRATCH_DISK(disk);
         InDir in(disk.Dir());
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        WriteWorkDir(SarahSettings());
         WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
         WriteFile(QStringLiteral("sounds/cat.wav"), "RIFF");
         ScriptedHost host;

@@ -1,6 +1,4 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,9 +12,12 @@ using namespace wl::test;
 
 namespace {
 
-const QByteArray kSettings = "LastUser=Tom\r\nLastList=week1\r\nWavePath=sounds/\r\n"
-                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\n"
-                             "StartupWave=1\r\nExitWave=0\r\nBitmapOption=0\r\n";
+// What the dialog opens with: the start-up sound on, the exit sound and picture off.
+Settings StartSettings() {
+    Settings settings = QuietSettings(QStringLiteral("Tom"), QStringLiteral("week1"));
+    settings.StartupWave = 1;
+    return settings;
+}
 
 struct Fields {
     QString wave, list, log, reset;
@@ -47,12 +48,12 @@ struct OptionsTest : testing::Test {
     std::unique_ptr<TSpellWindow> window;
 
     void SetUp() override {
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        Files files;
         for (const char* file : {"logs/Sarah.log", "logs/Tom.log", "lists/animals.lst",
                                  "lists/week1.lst", "other/Zed.log", "other/zoo.lst"})
-            WriteFile(QString::fromLatin1(file), "");
-        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
-        window->SetupWindow();
+            files.emplace_back(QString::fromLatin1(file), QByteArray());
+        WriteWorkDir(StartSettings(), files);
+        window = StartWindow(host);
     }
 
     // Runs Options with `action` acting on the open dialog.
