@@ -59,8 +59,7 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
     ScratchDisk disk(256);
     REQUIRE_SCRATCH_DISK(disk);
     InDir in(disk.Dir());
-    WriteWorkDir(SarahSettings());
-    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
+    WriteWorkDir(SarahSettings(), {{QStringLiteral("lists/week1.lst"), "cat\r\n"}});
     // A log that ends on a page boundary: tmpfs has no slack left in its last page.
     const QByteArray line = "Sarah wk 90 1/1/1995  9:00a.m.\r\n";
     ASSERT_EQ(line.size(), 32);
@@ -89,9 +88,8 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         ScratchDisk disk(256);
         REQUIRE_SCRATCH_DISK(disk);
         InDir in(disk.Dir());
-        WriteWorkDir(SarahSettings());
-        WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
-        WriteFile(QStringLiteral("sounds/cat.wav"), "RIFF");
+        WriteWorkDir(SarahSettings(), {{QStringLiteral("lists/week1.lst"), "cat\r\n"},
+                                       {QStringLiteral("sounds/cat.wav"), "RIFF"}});
         ScriptedHost host;
         TSpellWindow window(host, QStringLiteral("Wordlark"));
         window.RefreshCatalogue();
