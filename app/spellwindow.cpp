@@ -118,14 +118,15 @@ TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
     EnableCommands();
 
     ReadSettings();
-    if (BitmapOption != 0 && CheckBackgroundFile())
+    if (settings_.BitmapOption != 0 && CheckBackgroundFile())
         LoadBackground();
     SizeWindow();
 }
 
 TSpellWindow::~TSpellWindow() {
-    if (ExitWave != 0)
-        PlaySound(host_, WavePath + QStringLiteral("exit.wav"), SND_ASYNC | SND_NODEFAULT);
+    if (settings_.ExitWave != 0)
+        PlaySound(host_, settings_.WavePath + QStringLiteral("exit.wav"),
+                  SND_ASYNC | SND_NODEFAULT);
     WriteSettings();
 }
 
@@ -134,8 +135,9 @@ void TSpellWindow::SetupWindow() {
         return;
     setUp_ = true;
     host_.SeedRandom(static_cast<unsigned>(host_.CurrentDateTime().toSecsSinceEpoch()));
-    if (StartupWave != 0)
-        PlaySound(host_, WavePath + QStringLiteral("startup.wav"), SND_ASYNC | SND_NODEFAULT);
+    if (settings_.StartupWave != 0)
+        PlaySound(host_, settings_.WavePath + QStringLiteral("startup.wav"),
+                  SND_ASYNC | SND_NODEFAULT);
     RefreshCatalogue();
 }
 
@@ -183,7 +185,7 @@ bool TSpellWindow::CheckBackgroundFile() {
     QImageReader reader(ResolveFileCase(kBackgroundFile));
     if (reader.canRead())
         return true;
-    BitmapOption = 0;
+    settings_.BitmapOption = 0;
     host_.MessageBeep(MB_ICONEXCLAMATION);
     host_.MessageBox(isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
                      QStringLiteral("FILE ERROR"), MB_OK | MB_ICONEXCLAMATION);
@@ -201,7 +203,7 @@ void TSpellWindow::Paint(QPainter& painter) {
         setupOnPaint_ = false;
         QTimer::singleShot(0, this, &TSpellWindow::SetupWindow);
     }
-    if (BitmapOption == 0 || !Background)
+    if (settings_.BitmapOption == 0 || !Background)
         return;
     painter.drawPixmap(0, 0, *Background);
 }
@@ -209,7 +211,7 @@ void TSpellWindow::Paint(QPainter& painter) {
 void TSpellWindow::SizeWindow() {
     const QSize frameExtra = frameGeometry().size() - geometry().size();
     QSize client(kDefaultWidth, kDefaultHeight);
-    if (BitmapOption != 0 && Background) {
+    if (settings_.BitmapOption != 0 && Background) {
         client = QSize(Background->width(), Background->height() + menuBar()->sizeHint().height());
     } else {
         client -= frameExtra;
@@ -236,9 +238,10 @@ void TSpellWindow::showEvent(QShowEvent* event) {
 }
 
 void TSpellWindow::RefreshCatalogue() {
-    BuildCatalogue(host_.FindFiles(LogPath, QStringLiteral(".log")),
-                   host_.FindFiles(ListPath, QStringLiteral(".lst")),
-                   Catalogue{UserData, ListData, DeleteListData}, LastUser, LastList);
+    BuildCatalogue(host_.FindFiles(settings_.LogPath, QStringLiteral(".log")),
+                   host_.FindFiles(settings_.ListPath, QStringLiteral(".lst")),
+                   Catalogue{UserData, ListData, DeleteListData}, settings_.LastUser,
+                   settings_.LastList);
 }
 
 } // namespace wl

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "hostservices.h"
+#include "settingsfile.h"
 #include "testsession.h"
 #include "transferdata.h"
+#include "tspelldlg.h"
 #include "wordarray.h"
 
 #include <QMainWindow>
@@ -16,23 +18,6 @@ class TSpellWindow;
 }
 
 namespace wl {
-
-// Transfer record of the test and score dialogs.
-struct TTestXfer {
-    QString Answer;      // the answer box; after a test, the score text
-    QString WordCaption; // "Word #3 of 10"
-};
-
-// Transfer record of the Options dialog.
-struct TOptionsXfer {
-    QString WavePathText;
-    QString ListPathText;
-    QString LogPathText;
-    QString LogResetText;
-    int StartupWaveCheck = 0;
-    int ExitWaveCheck = 0;
-    int BitmapOptionCheck = 0;
-};
 
 // The main window: a menu and an optional background picture. It holds every
 // piece of state that outlives one command; each command runs to completion in
@@ -85,25 +70,21 @@ public:
 
     HostServices& Host() { return host_; }
 
+    // The settings in force: read whole at start-up, changed by the commands, written
+    // whole at exit.
+    const Settings& CurrentSettings() const { return settings_; }
+    // Lets a test start from a state that no command leads to.
+    Settings& MutableSettings() { return settings_; }
+
     // Lasting state.
     // The words and score of the test: loaded with each list, kept until the next.
     TestSession Session{[this] { return host_.Random(); }};
-    int LogReset = 0;
-    QString LastUser;
-    QString LastList;
-    QString WavePath;
-    QString ListPath;
-    QString LogPath;
     TTestXfer TestXfer;
     TComboBoxData UserData;
     TListBoxData ListData;
-    TOptionsXfer OptionsXfer;
     TListBoxData LogData;
     TListBoxData DeleteListData;
     int DeleteSounds = 0;
-    int StartupWave = 0;
-    int ExitWave = 0;
-    int BitmapOption = 0;
     std::optional<QPixmap> Background;
     // The words of the list loaded last.
     TWordArray SpellWords;
@@ -117,6 +98,7 @@ private:
     void SizeWindow();
 
     HostServices& host_;
+    Settings settings_;
     bool placed_ = false;
     bool setUp_ = false;
     bool setupOnPaint_ = false;

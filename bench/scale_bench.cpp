@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     wl::bench::PrintRow("RefreshCatalogue, 10k logs + 10k lists", refresh, "ms",
                         wl::bench::Reference{"find -maxdepth 1 -type f", find}, "");
 
-    window.ListPath = QStringLiteral("big/");
+    window.MutableSettings().ListPath = QStringLiteral("big/");
     bool loaded = true;
     const double load =
         Median(runs, [&] { loaded = window.LoadSpellingList(QStringLiteral("long")) && loaded; });

@@ -10,13 +10,13 @@
 namespace wl {
 
 void TSpellWindow::CmResetEventLog() {
-    UserData.SelectString(LastUser);
+    UserData.SelectString(settings_.LastUser);
     TUserDlg users(this, host_, UserData);
     if (host_.Execute(users) != IDOK)
         return;
 
     const QString path = LogFileName(UserData.GetSelString(kMaxNameChars));
-    if (LogReset == 0) {
+    if (settings_.LogReset == 0) {
         // A missing log is no error: either way the user leaves the catalogue.
         QFile::remove(ResolveFileCase(path));
         RefreshCatalogue();
@@ -24,7 +24,7 @@ void TSpellWindow::CmResetEventLog() {
     }
 
     QString text;
-    switch (TrimLogFile(path, LogReset)) {
+    switch (TrimLogFile(path, settings_.LogReset)) {
     case TrimResult::Trimmed:
         return;
     case TrimResult::CannotOpen:

@@ -8,14 +8,14 @@
 namespace wl {
 
 void TSpellWindow::CmViewEventLog() {
-    UserData.SelectString(LastUser);
+    UserData.SelectString(settings_.LastUser);
     TUserDlg users(this, host_, UserData);
     if (host_.Execute(users) != IDOK)
         return;
 
     LogData.Clear();
-    LastUser = UserData.GetSelString(kMaxNameChars);
-    const QString path = LogFileName(LastUser);
+    settings_.LastUser = UserData.GetSelString(kMaxNameChars);
+    const QString path = LogFileName(settings_.LastUser);
     const std::optional<LogView> view = ReadLogView(path);
     if (!view) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
@@ -26,7 +26,7 @@ void TSpellWindow::CmViewEventLog() {
     for (const QString& row : view->rows)
         LogData.AddString(row);
     LogData.AddString(EmptyLogRow);
-    LogData.AddString(AverageRow(LastUser, *view));
+    LogData.AddString(AverageRow(settings_.LastUser, *view));
 
     TViewLogDlg log(this, LogData);
     host_.Execute(log);

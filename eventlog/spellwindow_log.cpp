@@ -5,13 +5,13 @@
 namespace wl {
 
 QString TSpellWindow::LogFileName(const QString& name) const {
-    return LogFilePath(LogPath, name);
+    return LogFilePath(settings_.LogPath, name);
 }
 
 void TSpellWindow::AppendLogEntry() {
-    const QByteArray line =
-        LogLine(LastUser, LastList, Session.RightCount(), host_.CurrentDateTime());
-    const AppendResult result = AppendLogLine(LogFileName(LastUser), line);
+    const QByteArray line = LogLine(settings_.LastUser, settings_.LastList, Session.RightCount(),
+                                    host_.CurrentDateTime());
+    const AppendResult result = AppendLogLine(LogFileName(settings_.LastUser), line);
     if (result != AppendResult::Written) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
         host_.MessageBox(this,

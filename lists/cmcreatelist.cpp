@@ -5,10 +5,10 @@
 namespace wl {
 
 void TSpellWindow::CmCreateList() {
-    TCreateDlg dialog(this, host_, ListPath);
+    TCreateDlg dialog(this, host_, settings_.ListPath);
     if (host_.Execute(dialog) != IDOK)
         return;
-    LastList = dialog.ListName;
+    settings_.LastList = dialog.ListName;
     RefreshCatalogue();
 }
 

@@ -47,7 +47,7 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     QString question = QStringLiteral("\nDelete Spelling List '%1'").arg(name);
-    const QString listFile = ListPath + name + QStringLiteral(".lst");
+    const QString listFile = settings_.ListPath + name + QStringLiteral(".lst");
     if (DeleteSounds == 1) {
         LoadSpellingList(name);
         question += QStringLiteral("\nand all associated sound files");
@@ -67,7 +67,7 @@ void TSpellWindow::CmDeleteList() {
                          QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    LastList.clear();
+    settings_.LastList.clear();
     RefreshCatalogue();
     QStringList failed; // sound files that would not go
     QStringList own;    // sound files kept on purpose

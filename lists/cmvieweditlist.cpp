@@ -7,8 +7,8 @@ namespace wl {
 void TSpellWindow::CmViewEditList() {
     if (!RunSetupDialog(0))
         return;
-    const QString path = ListPath + LastList + QStringLiteral(".lst");
-    TViewEditDlg dialog(this, host_, path, WavePath);
+    const QString path = settings_.ListPath + settings_.LastList + QStringLiteral(".lst");
+    TViewEditDlg dialog(this, host_, path, settings_.WavePath);
     // An empty box saved at OK would wipe a list that only failed to open.
     if (!dialog.SetupWindow()) {
         host_.MessageBeep(MB_ICONEXCLAMATION);

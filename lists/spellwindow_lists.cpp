@@ -8,12 +8,12 @@
 namespace wl {
 
 bool TSpellWindow::LoadSpellingList() {
-    return LoadSpellingList(LastList);
+    return LoadSpellingList(settings_.LastList);
 }
 
 bool TSpellWindow::LoadSpellingList(const QString& name) {
     SpellWords.Flush();
-    const QString path = ListPath + name + QStringLiteral(".lst");
+    const QString path = settings_.ListPath + name + QStringLiteral(".lst");
     const std::optional<QStringList> entries = ReadListEntries(path);
     if (!entries) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
@@ -34,7 +34,7 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
 }
 
 QString TSpellWindow::WordSoundName(const QString& word) const {
-    return WordSoundPath(WavePath, word);
+    return WordSoundPath(settings_.WavePath, word);
 }
 
 } // namespace wl

@@ -6,16 +6,7 @@ namespace wl {
 
 void TSpellWindow::ReadSettings() {
     std::optional<Settings> read = ReadSettingsFile(SettingsFileName);
-    const Settings s = read.value_or(Settings{});
-    LastUser = s.LastUser;
-    LastList = s.LastList;
-    WavePath = s.WavePath;
-    ListPath = s.ListPath;
-    LogPath = s.LogPath;
-    LogReset = s.LogReset;
-    StartupWave = s.StartupWave;
-    ExitWave = s.ExitWave;
-    BitmapOption = s.BitmapOption;
+    settings_ = read.value_or(Settings{});
     if (!read) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
         host_.MessageBox(nullptr,
@@ -27,10 +18,8 @@ void TSpellWindow::ReadSettings() {
 }
 
 void TSpellWindow::WriteSettings() {
-    const Settings s{LastUser, LastList,    WavePath, ListPath,    LogPath,
-                     LogReset, StartupWave, ExitWave, BitmapOption};
     // On failure the old file stays whole; say so, or the changes vanish unseen.
-    if (!WriteSettingsFile(SettingsFileName, s)) {
+    if (!WriteSettingsFile(SettingsFileName, settings_)) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
         host_.MessageBox(nullptr,
                          QStringLiteral("Error in writing WORDLARK.INI\nThe settings of this "

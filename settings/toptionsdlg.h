@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spellwindow.h"
+#include "settingsfile.h"
 #include "tdialog.h"
 
 #include <memory>
@@ -12,17 +12,20 @@ class TOptionsDlg;
 namespace wl {
 
 // Dialog 205: the three directories, the number of log entries a reset keeps,
-// and the three preferences. The record is filled back only on OK.
+// and the three preferences, shown from one settings value.
 class TOptionsDlg : public TDialog {
 public:
-    TOptionsDlg(QWidget* parent, TOptionsXfer& xfer);
+    TOptionsDlg(QWidget* parent, const Settings& settings);
     ~TOptionsDlg() override;
+
+    // After OK, the settings shown with what was typed and ticked in force.
+    const Settings& Result() const { return settings_; }
 
     void accept() override;
 
 private:
     std::unique_ptr<Ui::TOptionsDlg> ui_;
-    TOptionsXfer& xfer_;
+    Settings settings_;
 };
 
 } // namespace wl

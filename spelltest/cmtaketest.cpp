@@ -16,23 +16,23 @@ bool TSpellWindow::RunSetupDialog(int mode) {
     TSetupDlg dialog(this, host_, UserData, ListData, mode);
     if (host_.Execute(dialog) != IDOK)
         return false;
-    LastUser = UserData.GetSelString(kMaxNameChars);
+    settings_.LastUser = UserData.GetSelString(kMaxNameChars);
     // List names are kept whole: a list file named on another system may be longer
     // than the eight characters Create allows, and cutting it would lose the list.
-    LastList = ListData.GetSelString(INT_MAX);
+    settings_.LastList = ListData.GetSelString(INT_MAX);
     RefreshCatalogue();
     return true;
 }
 
 void TSpellWindow::CmTakeTest() {
-    UserData.SelectString(LastUser);
+    UserData.SelectString(settings_.LastUser);
     if (!RunSetupDialog(1))
         return;
     host_.UpdateWindow(*this);
     if (!LoadSpellingList())
         return;
 
-    TSpellDlg dialog(this, host_, TestXfer, WavePath);
+    TSpellDlg dialog(this, host_, TestXfer, settings_.WavePath);
     std::vector<TestCue> cues = Session.Start();
     for (;;) {
         std::optional<QString> answer;
@@ -43,7 +43,7 @@ void TSpellWindow::CmTakeTest() {
                 host_.MessageBox(this,
                                  QStringLiteral("The spelling list '%1' has no words to test.\n"
                                                 "Add some words with 'View/Edit Spelling List'.")
-                                     .arg(LastList),
+                                     .arg(settings_.LastList),
                                  QStringLiteral("Take Test"), MB_OK | MB_ICONEXCLAMATION);
                 break;
             case TestCue::PlayPrompt:
@@ -71,7 +71,8 @@ void TSpellWindow::CmTakeTest() {
                                  QStringLiteral("Correct Spelling"), MB_OK | MB_ICONEXCLAMATION);
                 break;
             case TestCue::PlayFanfare:
-                PlaySound(host_, WavePath + QStringLiteral("tada.wav"), SND_ASYNC | SND_NODEFAULT);
+                PlaySound(host_, settings_.WavePath + QStringLiteral("tada.wav"),
+                          SND_ASYNC | SND_NODEFAULT);
                 break;
             case TestCue::ShowScore: {
                 TestXfer.Answer = cue.text;
@@ -91,17 +92,19 @@ void TSpellWindow::CmTakeTest() {
 }
 
 void TSpellWindow::PlayWordPrompt(QString& askedWord, const QString& word) {
-    PlaySound(host_, WavePath + QStringLiteral("wordis.wav"), SND_SYNC);
+    PlaySound(host_, settings_.WavePath + QStringLiteral("wordis.wav"), SND_SYNC);
     askedWord = word;
-    PlayWord(host_, WavePath, word);
+    PlayWord(host_, settings_.WavePath, word);
 }
 
 void TSpellWindow::PlayRightSound(int index) {
-    PlaySound(host_, WavePath + QStringLiteral("right%1.wav").arg(index), SND_SYNC | SND_NODEFAULT);
+    PlaySound(host_, settings_.WavePath + QStringLiteral("right%1.wav").arg(index),
+              SND_SYNC | SND_NODEFAULT);
 }
 
 void TSpellWindow::PlayWrongSound(int index) {
-    PlaySound(host_, WavePath + QStringLiteral("wrong%1.wav").arg(index), SND_SYNC | SND_NODEFAULT);
+    PlaySound(host_, settings_.WavePath + QStringLiteral("wrong%1.wav").arg(index),
+              SND_SYNC | SND_NODEFAULT);
 }
 
 } // namespace wl

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "hostservices.h"
-#include "spellwindow.h"
 #include "tdialog.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -12,6 +13,12 @@ class TSpellDlg;
 } // namespace Ui
 
 namespace wl {
+
+// Transfer record of the test and score dialogs.
+struct TTestXfer {
+    QString Answer;      // the answer box; after a test, the score text
+    QString WordCaption; // "Word #3 of 10"
+};
 
 // One try of one word: the caption says which word, the box takes the answer,
 // and Repeat speaks the word again. One object serves a whole test.

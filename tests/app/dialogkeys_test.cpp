@@ -152,8 +152,8 @@ TEST(DialogKeys, EnterOnAFocusedCancelCancels) {
         EXPECT_EQ(focused, "Cancel");
         EXPECT_EQ(KeyDriver::KeyWindowCaption(), "");
         EXPECT_EQ(QDir(QStringLiteral("lists")).entryList(QDir::Files).size(), 3);
-        EXPECT_EQ(run.window->WavePath, "sounds/");
-        EXPECT_EQ(run.window->LastUser, "Sam");
+        EXPECT_EQ(run.window->CurrentSettings().WavePath, "sounds/");
+        EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sam");
     }
 }
 
@@ -186,7 +186,7 @@ TEST(DialogKeys, EnterFromATextBoxPressesOkAndSaves) {
     });
     run.Run(&TSpellWindow::CmOptions);
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << Failures(run.keys).toStdString();
-    EXPECT_EQ(run.window->WavePath, "voices/");
+    EXPECT_EQ(run.window->CurrentSettings().WavePath, "voices/");
 }
 
 TEST(DialogKeys, ViewEventLogOpensWithNoRowSelectedAndArrowsMoveInIt) {
@@ -208,7 +208,7 @@ TEST(DialogKeys, ViewEventLogOpensWithNoRowSelectedAndArrowsMoveInIt) {
     run.Run(&TSpellWindow::CmViewEventLog);
     EXPECT_TRUE(run.keys.Done()) << Failures(run.keys).toStdString();
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << Failures(run.keys).toStdString();
-    EXPECT_EQ(run.window->LastUser, "Alice");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Alice");
     EXPECT_TRUE(atOpen.isEmpty()) << atOpen.join(u',').toStdString();
     ASSERT_EQ(afterDown.size(), 1);
     EXPECT_TRUE(afterDown.first().startsWith(QStringLiteral("Alice")))

@@ -63,13 +63,10 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
     lists.AddString(QStringLiteral("week1"));
     int deleteSounds = 0;
     QString word = QStringLiteral("cat");
-    TOptionsXfer options{QStringLiteral("sounds/"),
-                         QStringLiteral("lists/"),
-                         QStringLiteral("logs/"),
-                         QStringLiteral("5"),
-                         1,
-                         1,
-                         1};
+    Settings options;
+    options.WavePath = QStringLiteral("sounds/");
+    options.ListPath = QStringLiteral("lists/");
+    options.LogPath = QStringLiteral("logs/");
     TTestXfer test{QStringLiteral("100%"), QStringLiteral("Word #10 of 10")};
     TListBoxData rows;
     rows.AddString(QStringLiteral("Sam\tweek1\t100\t3/7/1995\t9:05a.m."));

@@ -1,6 +1,4 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -15,9 +13,14 @@ using namespace wl::test;
 
 namespace {
 
-const QByteArray kSettings = "LastUser=Sam\r\nLastList=animals\r\nWavePath=sounds/\r\n"
-                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\n"
-                             "StartupWave=1\r\nExitWave=1\r\nBitmapOption=1\r\n";
+// Sam's settings with both sounds and the picture on: the start-up is under test.
+Settings SamSettings() {
+    Settings settings = QuietSettings(QStringLiteral("Sam"), QStringLiteral("animals"));
+    settings.StartupWave = 1;
+    settings.ExitWave = 1;
+    settings.BitmapOption = 1;
+    return settings;
+}
 
 void WritePicture(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -46,7 +49,7 @@ struct SpellWindowTest : testing::Test {
 };
 
 TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     EXPECT_EQ(window.windowTitle(), "Wordlark");
@@ -97,7 +100,7 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
 }
 
 TEST_F(SpellWindowTest, ClientAreaIsThePictureUnderTheMenuBar) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(400, 300);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
@@ -110,7 +113,7 @@ TEST_F(SpellWindowTest, ClientAreaIsThePictureUnderTheMenuBar) {
 }
 
 TEST_F(SpellWindowTest, PicturePaintsAtItsNaturalSizeAtTheTopLeft) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(400, 300);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
@@ -124,13 +127,13 @@ TEST_F(SpellWindowTest, MissingOrUnreadablePictureWarnsAndIsSwitchedOff) {
         SCOPED_TRACE(present ? "unreadable" : "missing");
         TempWorkDir inner;
         ScriptedHost fresh;
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        WriteWorkDir(SamSettings());
         if (present)
             WriteFile(QStringLiteral("wordlark.bmp"), "not a picture");
         {
             TSpellWindow window(fresh, QStringLiteral("Wordlark"));
             EXPECT_EQ(window.frameGeometry().size(), QSize(424, 465));
-            EXPECT_EQ(window.BitmapOption, 0);
+            EXPECT_EQ(window.CurrentSettings().BitmapOption, 0);
         }
         const auto boxes = fresh.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 1u);
@@ -146,8 +149,8 @@ TEST_F(SpellWindowTest, NoSettingsFileWarnsOnceAndWritesTheDefaultsAtExit) {
     WritePicture(40, 30);
     {
         TSpellWindow window(host, QStringLiteral("Wordlark"));
-        EXPECT_EQ(window.WavePath, "wordlark/");
-        EXPECT_EQ(window.LogReset, 5);
+        EXPECT_EQ(window.CurrentSettings().WavePath, "wordlark/");
+        EXPECT_EQ(window.CurrentSettings().LogReset, 5);
         EXPECT_TRUE(window.Background.has_value()); // the defaults switch the picture on
     }
     const auto boxes = host.CallsOf(HostCall::MessageBox);
@@ -195,7 +198,7 @@ TEST_F(SpellWindowTest, StartupAndExitSoundsFollowTheirSwitches) {
 }
 
 TEST_F(SpellWindowTest, StartupAndExitSoundsAreFoundInAnotherCase) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     WriteFile(QStringLiteral("sounds/STARTUP.WAV"), "RIFF");
     WriteFile(QStringLiteral("sounds/Exit.Wav"), "RIFF");
@@ -207,7 +210,7 @@ TEST_F(SpellWindowTest, StartupAndExitSoundsAreFoundInAnotherCase) {
 }
 
 TEST_F(SpellWindowTest, ExitFromTheMenuAndTheCloseBoxBothEndTheWindow) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
@@ -219,7 +222,7 @@ TEST_F(SpellWindowTest, ExitFromTheMenuAndTheCloseBoxBothEndTheWindow) {
 }
 
 TEST_F(SpellWindowTest, AboutBoxShowsItsTextsAndClosesWithOk) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     QStringList texts;
@@ -245,12 +248,12 @@ TEST_F(SpellWindowTest, RefreshAtStartupChoosesTheFirstUserAndList) {
     WriteFile(QStringLiteral("lists/week1.lst"), "");
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.SetupWindow();
-    EXPECT_EQ(window.LastUser, "Tom");
-    EXPECT_EQ(window.LastList, "week1");
+    EXPECT_EQ(window.CurrentSettings().LastUser, "Tom");
+    EXPECT_EQ(window.CurrentSettings().LastList, "week1");
 }
 
 TEST_F(SpellWindowTest, SetupRunsOnceAfterTheFirstPaint) {
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+    WriteWorkDir(SamSettings());
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.SetupWindowOnceShown();

@@ -1,7 +1,5 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
 #include "tviewlogdlg.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,11 +17,11 @@ using namespace wl::test;
 
 namespace {
 
-QByteArray Settings(const QByteArray& lastUser, int logReset) {
-    return "LastUser=" + lastUser +
-           "\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n" +
-           "LogPath=logs/\r\nLogReset=" + QByteArray::number(logReset) +
-           "\r\nStartupWave=0\r\nExitWave=0\r\nBitmapOption=0\r\n";
+// The settings of a run, with the number of entries a reset keeps.
+Settings LogSettings(const QString& lastUser, int logReset) {
+    Settings settings = QuietSettings(lastUser, QStringLiteral("week1"));
+    settings.LogReset = logReset;
+    return settings;
 }
 
 QByteArray Entry(const char* user, int score, int hour) {
@@ -58,11 +56,10 @@ struct EventLogTest : testing::Test {
     ScriptedHost host;
     std::unique_ptr<TSpellWindow> window;
 
-    void Start(const QByteArray& lastUser, int logReset) {
-        WriteFile(QStringLiteral("wordlark.ini"), Settings(lastUser, logReset));
-        QDir().mkpath(QStringLiteral("logs"));
-        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
-        window->SetupWindow();
+    // Starts the window over the files that the test has written.
+    void Start(const QString& lastUser, int logReset) {
+        WriteWorkDir(LogSettings(lastUser, logReset), {}, {QStringLiteral("logs")});
+        window = StartWindow(host);
     }
 
     // Runs View Event Log for `name` and gives the rows its dialog showed.
@@ -99,7 +96,7 @@ TEST_F(EventLogTest, ViewShowsTheEntriesAnEmptyRowAndTheAverage) {
     EXPECT_EQ(View(QStringLiteral("Sam")), expected);
     EXPECT_EQ(window->LogData.Strings(), expected);
     EXPECT_TRUE(window->LogData.SelIndices().isEmpty());
-    EXPECT_EQ(window->LastUser, "Sam");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
     const auto dialogs = host.CallsOf(HostCall::Dialog);
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].text, "Input User Name");
@@ -122,7 +119,7 @@ TEST_F(EventLogTest, LongNameReadsTheEightCharacterLogAndShowsTheWholeName) {
     EXPECT_EQ(shown[0], "Christopher\tweek1\t80\t3/7/1995\t9:05 a.m.");
     EXPECT_EQ(shown[1], "Christophe\tweek1\t90\t3/7/1995\t9:05 a.m.");
     EXPECT_EQ(shown[3], "Average score for Christopher: 85");
-    EXPECT_EQ(window->LastUser, "Christopher");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Christopher");
 }
 
 TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
@@ -139,7 +136,7 @@ TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     EXPECT_EQ(host.calls[2].text, "Error in opening log file: logs/Bob.log");
     EXPECT_EQ(host.calls[2].caption, "File Error");
     EXPECT_EQ(host.calls[2].flags, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(window->LastUser, "Bob");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Bob");
     EXPECT_TRUE(window->LogData.Strings().isEmpty());
 }
 
@@ -155,7 +152,7 @@ TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
         ASSERT_TRUE(window->Command(command));
     }
     EXPECT_TRUE(host.ScriptDone());
-    EXPECT_EQ(window->LastUser, "Sam");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
     EXPECT_EQ(window->LogData.Strings(), QStringList{"an earlier view"});
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(1, 8));
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
@@ -223,7 +220,7 @@ TEST_F(EventLogTest, ResetKeepsTheNewestEntriesAndLeavesTheUserAsItWas) {
     Start("Tom", 5);
     Reset(QStringLiteral("Sam"));
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(4, 8).replace("  ", " "));
-    EXPECT_EQ(window->LastUser, "Tom");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Tom");
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
 
     // View then shows just the kept entries and their average.

@@ -1,8 +1,6 @@
 // What the user sees when the disk fails under the program's own writes.
 #include "scratchdisk.h"
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,9 +13,9 @@ using namespace wl::test;
 
 namespace {
 
-const QByteArray kSettings = "LastUser=Sarah\r\nLastList=week1\r\nWavePath=sounds/\r\n"
-                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\n"
-                             "ExitWave=0\r\nBitmapOption=0\r\n";
+Settings SarahSettings() {
+    return QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1"));
+}
 
 // Runs in the scratch disk as working directory.
 class InDir {
@@ -39,11 +37,12 @@ TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
         ScratchDisk disk(256);
         REQUIRE_SCRATCH_DISK(disk);
         InDir in(disk.Dir());
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        WriteWorkDir(SarahSettings());
         ScriptedHost host;
         {
             TSpellWindow window(host, QStringLiteral("Wordlark"));
-            window.LastUser = QStringLiteral("Somebody with a much longer name than before");
+            window.MutableSettings().LastUser =
+                QStringLiteral("Somebody with a much longer name than before");
             if (full)
                 disk.Fill();
             else
@@ -52,7 +51,7 @@ TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
         const auto boxes = host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error in writing WORDLARK.INI")));
-        EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), kSettings);
+        EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), SettingsFileText(SarahSettings()));
     }
 }
 
@@ -60,8 +59,7 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
     ScratchDisk disk(256);
     REQUIRE_SCRATCH_DISK(disk);
     InDir in(disk.Dir());
-    WriteFile(QStringLiteral("wordlark.ini"), kSettings);
-    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
+    WriteWorkDir(SarahSettings(), {{QStringLiteral("lists/week1.lst"), "cat\r\n"}});
     // A log that ends on a page boundary: tmpfs has no slack left in its last page.
     const QByteArray line = "Sarah wk 90 1/1/1995  9:00a.m.\r\n";
     ASSERT_EQ(line.size(), 32);
@@ -90,9 +88,8 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         ScratchDisk disk(256);
         REQUIRE_SCRATCH_DISK(disk);
         InDir in(disk.Dir());
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
-        WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
-        WriteFile(QStringLiteral("sounds/cat.wav"), "RIFF");
+        WriteWorkDir(SarahSettings(), {{QStringLiteral("lists/week1.lst"), "cat\r\n"},
+                                       {QStringLiteral("sounds/cat.wav"), "RIFF"}});
         ScriptedHost host;
         TSpellWindow window(host, QStringLiteral("Wordlark"));
         window.RefreshCatalogue();
@@ -108,7 +105,7 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         const auto boxes = host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Unable to delete the spelling list")));
-        EXPECT_EQ(window.LastList, "week1");
+        EXPECT_EQ(window.CurrentSettings().LastList, "week1");
         EXPECT_TRUE(QFile::exists(QStringLiteral("lists/week1.lst")));
         EXPECT_TRUE(QFile::exists(QStringLiteral("sounds/cat.wav")));
     }

@@ -57,7 +57,7 @@ TEST(CreateList, WritesEachDisplayedLineOnce) {
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_TRUE(QFileInfo::exists(QStringLiteral("lists/pets.lst")));
         EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), c.file);
-        EXPECT_EQ(run.window->LastList, "pets");
+        EXPECT_EQ(run.window->CurrentSettings().LastList, "pets");
         EXPECT_TRUE(run.window->ListData.Strings().contains(QStringLiteral("pets")));
         EXPECT_TRUE(run.window->DeleteListData.Strings().contains(QStringLiteral("pets")));
         EXPECT_EQ(run.window->ListData.GetSelString(INT_MAX), "pets");
@@ -135,7 +135,7 @@ TEST(CreateList, LinesLongerThanAnEntryAreNamedAndTheDialogWaitsForThemShortened
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Create Spelling List");
         EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), "ice cream\r\nsandwiches\r\n");
-        EXPECT_EQ(run.window->LastList, "pets");
+        EXPECT_EQ(run.window->CurrentSettings().LastList, "pets");
     }
 }
 
@@ -175,7 +175,7 @@ TEST(CreateList, LeavingTheNameBoxWithAnExistingNameWarnsAndEmptiesIt) {
         // The check leaves no file behind, and the existing list is untouched.
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
         EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), "cat\r\ndog\r\n");
-        EXPECT_EQ(run.window->LastList, "animals");
+        EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
     }
 }
 
@@ -194,7 +194,7 @@ TEST(CreateList, EnterInTheNameBoxIsDropped) {
     run.window->CmCreateList();
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
-    EXPECT_EQ(run.window->LastList, "animals");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
 }
 
 TEST(CreateList, RefusesNamesThatAreNoPlainFileName) {
@@ -238,7 +238,7 @@ TEST(CreateList, RefusesNamesThatAreNoPlainFileName) {
         EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "FILE CREATION ERROR");
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
         EXPECT_EQ(FilesIn(QStringLiteral(".")), QStringList{"wordlark.ini"});
-        EXPECT_EQ(run.window->LastList, "animals");
+        EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
     }
 }
 
@@ -278,7 +278,7 @@ TEST(CreateList, FileThatCannotBeMadeAtOkWarnsAndKeepsTheDialogOpen) {
         const QStringList warnings = run.Warnings();
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_TRUE(warnings[0].startsWith(QLatin1String(c.warning))) << warnings[0].toStdString();
-        EXPECT_EQ(run.window->LastList, "animals");
+        EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
         EXPECT_FALSE(run.window->ListData.Strings().contains(QStringLiteral("pets")));
         if (c.listAppears)
             EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), "old\r\n");

@@ -76,7 +76,7 @@ TEST(DeleteList, YesDeletesTheListAndWithTheBoxTickedItsWordsSounds) {
         EXPECT_TRUE(run.host.CallsOf(HostCall::Beep).empty());
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), Without(kAllLists, {"animals.lst"}));
         EXPECT_EQ(FilesIn(QStringLiteral("sounds")), Without(kAllSounds, c.soundsGone));
-        EXPECT_EQ(run.window->LastList, "week1"); // the first list left
+        EXPECT_EQ(run.window->CurrentSettings().LastList, "week1"); // the first list left
         EXPECT_EQ(run.window->DeleteListData.Strings(), (QStringList{"week1", "zoo"}));
     }
 }
@@ -88,7 +88,7 @@ TEST(DeleteList, NoLeavesEveryFileAndTheSameListChosenNextTime) {
     run.window->Command(kDeleteList);
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
     EXPECT_EQ(FilesIn(QStringLiteral("sounds")), kAllSounds);
-    EXPECT_EQ(run.window->LastList, "zoo");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "zoo");
 
     // The box is clear again; the list chosen is still selected.
     run.host.OnDialog([](QDialog& d) {
@@ -113,7 +113,7 @@ TEST(DeleteList, FirstRemainingListBecomesCurrentAndNoneAfterTheLast) {
         run.host.AnswerMessageBox(IDYES);
         run.window->Command(kDeleteList);
         EXPECT_TRUE(run.host.ScriptDone());
-        EXPECT_EQ(run.window->LastList, current);
+        EXPECT_EQ(run.window->CurrentSettings().LastList, current);
     }
     EXPECT_TRUE(FilesIn(QStringLiteral("lists")).isEmpty());
     EXPECT_TRUE(run.window->ListData.Strings().isEmpty());
@@ -131,7 +131,7 @@ TEST(DeleteList, OkWithNothingSelectedDoesNothing) {
     EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
     EXPECT_EQ(FilesIn(QStringLiteral("sounds")), kAllSounds);
-    EXPECT_EQ(run.window->LastList, "zoo");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "zoo");
 }
 
 TEST(DeleteList, ListFromAnOldDiskGoesWithItsSounds) {

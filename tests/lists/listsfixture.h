@@ -1,9 +1,7 @@
 #pragma once
 
 #include "filesizelimit.h"
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,29 +17,20 @@
 
 namespace wl::test {
 
+// Sam's settings, with the list directory a test may point elsewhere.
+inline Settings ListsSettings(const QString& lastList, const QString& listPath) {
+    Settings settings = QuietSettings(QStringLiteral("Sam"), lastList);
+    settings.ListPath = listPath;
+    return settings;
+}
+
 // A working directory with lists in lists/ and sounds in sounds/, and the main
 // window over it, started as at program start.
-struct ListsRun {
-    TempWorkDir dir;
-    ScriptedHost host;
-    std::unique_ptr<TSpellWindow> window;
-
-    explicit ListsRun(std::vector<std::pair<QString, QByteArray>> files,
-                      const QByteArray& lastList = "animals",
-                      const QByteArray& listPath = "lists/") {
-        WriteFile(QStringLiteral("wordlark.ini"),
-                  "LastUser=Sam\r\nLastList=" + lastList +
-                      "\r\nWavePath=sounds/\r\nListPath=" + listPath +
-                      "\r\nLogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
-                      "BitmapOption=0\r\n");
-        QDir().mkpath(QStringLiteral("lists"));
-        QDir().mkpath(QStringLiteral("sounds"));
-        for (const auto& [path, data] : files)
-            WriteFile(path, data);
-        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
-        window->SetupWindow();
-        host.calls.clear();
-    }
+struct ListsRun : WindowRun {
+    explicit ListsRun(const Files& files, const QString& lastList = QStringLiteral("animals"),
+                      const QString& listPath = QStringLiteral("lists/"))
+        : WindowRun(ListsSettings(lastList, listPath), files,
+                    {QStringLiteral("lists"), QStringLiteral("sounds")}) {}
 
     // The warnings shown, each of which must have come after its beep.
     QStringList Warnings() const {

@@ -49,7 +49,7 @@ TEST(ViewEditList, ShowsEveryEntryAndOkWithoutADoubleClickWritesNothing) {
     run.window->Command(kViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
-    EXPECT_EQ(run.window->LastList, "animals");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
     EXPECT_TRUE(run.host.SoundsPlayed().isEmpty());
     EXPECT_TRUE(run.Warnings().isEmpty());
 }

@@ -1,6 +1,4 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,9 +12,12 @@ using namespace wl::test;
 
 namespace {
 
-const QByteArray kSettings = "LastUser=Tom\r\nLastList=week1\r\nWavePath=sounds/\r\n"
-                             "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\n"
-                             "StartupWave=1\r\nExitWave=0\r\nBitmapOption=0\r\n";
+// What the dialog opens with: the start-up sound on, the exit sound and picture off.
+Settings StartSettings() {
+    Settings settings = QuietSettings(QStringLiteral("Tom"), QStringLiteral("week1"));
+    settings.StartupWave = 1;
+    return settings;
+}
 
 struct Fields {
     QString wave, list, log, reset;
@@ -47,12 +48,12 @@ struct OptionsTest : testing::Test {
     std::unique_ptr<TSpellWindow> window;
 
     void SetUp() override {
-        WriteFile(QStringLiteral("wordlark.ini"), kSettings);
+        Files files;
         for (const char* file : {"logs/Sarah.log", "logs/Tom.log", "lists/animals.lst",
                                  "lists/week1.lst", "other/Zed.log", "other/zoo.lst"})
-            WriteFile(QString::fromLatin1(file), "");
-        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
-        window->SetupWindow();
+            files.emplace_back(QString::fromLatin1(file), QByteArray());
+        WriteWorkDir(StartSettings(), files);
+        window = StartWindow(host);
     }
 
     // Runs Options with `action` acting on the open dialog.
@@ -95,15 +96,15 @@ TEST_F(OptionsTest, OkAppliesTheSeparatorRuleToEachDirectory) {
         Type(dialog, "id118", longDir);
         PressOk(dialog);
     });
-    EXPECT_EQ(window->WavePath, "snd/");
-    EXPECT_EQ(window->ListPath, "");
-    EXPECT_EQ(window->LogPath, longDir + "/");
+    EXPECT_EQ(window->CurrentSettings().WavePath, "snd/");
+    EXPECT_EQ(window->CurrentSettings().ListPath, "");
+    EXPECT_EQ(window->CurrentSettings().LogPath, longDir + "/");
     EXPECT_EQ(Shown().log, longDir + "/");
 }
 
 TEST_F(OptionsTest, CancelChangesNothing) {
-    const QString user = window->LastUser;
-    const QString list = window->LastList;
+    const QString user = window->CurrentSettings().LastUser;
+    const QString list = window->CurrentSettings().LastList;
     Options([](QDialog& dialog) {
         Type(dialog, "id116", QStringLiteral("a"));
         Type(dialog, "id117", QStringLiteral("b"));
@@ -113,29 +114,29 @@ TEST_F(OptionsTest, CancelChangesNothing) {
             Control<QCheckBox>(dialog, id).click();
         PressCancel(dialog);
     });
-    EXPECT_EQ(window->WavePath, "sounds/");
-    EXPECT_EQ(window->ListPath, "lists/");
-    EXPECT_EQ(window->LogPath, "logs/");
-    EXPECT_EQ(window->LogReset, 5);
-    EXPECT_EQ(window->StartupWave, 1);
-    EXPECT_EQ(window->ExitWave, 0);
-    EXPECT_EQ(window->BitmapOption, 0);
-    EXPECT_EQ(window->LastUser, user);
-    EXPECT_EQ(window->LastList, list);
+    EXPECT_EQ(window->CurrentSettings().WavePath, "sounds/");
+    EXPECT_EQ(window->CurrentSettings().ListPath, "lists/");
+    EXPECT_EQ(window->CurrentSettings().LogPath, "logs/");
+    EXPECT_EQ(window->CurrentSettings().LogReset, 5);
+    EXPECT_EQ(window->CurrentSettings().StartupWave, 1);
+    EXPECT_EQ(window->CurrentSettings().ExitWave, 0);
+    EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
+    EXPECT_EQ(window->CurrentSettings().LastUser, user);
+    EXPECT_EQ(window->CurrentSettings().LastList, list);
     EXPECT_EQ(window->UserData.Strings(), QStringList({"Sarah", "Tom"}));
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
 }
 
 TEST_F(OptionsTest, OkWithoutChangesMakesTheFirstUserAndListCurrent) {
-    ASSERT_EQ(window->LastUser, "Tom");
-    ASSERT_EQ(window->LastList, "week1");
+    ASSERT_EQ(window->CurrentSettings().LastUser, "Tom");
+    ASSERT_EQ(window->CurrentSettings().LastList, "week1");
     Options([](QDialog& dialog) { PressOk(dialog); });
-    EXPECT_EQ(window->LastUser, "Sarah");
-    EXPECT_EQ(window->LastList, "animals");
-    EXPECT_EQ(window->LogPath, "logs/");
-    EXPECT_EQ(window->LogReset, 5);
-    EXPECT_EQ(window->StartupWave, 1);
-    EXPECT_EQ(window->ExitWave, 0);
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Sarah");
+    EXPECT_EQ(window->CurrentSettings().LastList, "animals");
+    EXPECT_EQ(window->CurrentSettings().LogPath, "logs/");
+    EXPECT_EQ(window->CurrentSettings().LogReset, 5);
+    EXPECT_EQ(window->CurrentSettings().StartupWave, 1);
+    EXPECT_EQ(window->CurrentSettings().ExitWave, 0);
 }
 
 TEST_F(OptionsTest, NewDirectoriesRebuildTheCatalogue) {
@@ -146,8 +147,8 @@ TEST_F(OptionsTest, NewDirectoriesRebuildTheCatalogue) {
     });
     EXPECT_EQ(window->UserData.Strings(), QStringList{"Zed"});
     EXPECT_EQ(window->ListData.Strings(), QStringList{"zoo"});
-    EXPECT_EQ(window->LastUser, "Zed");
-    EXPECT_EQ(window->LastList, "zoo");
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Zed");
+    EXPECT_EQ(window->CurrentSettings().LastList, "zoo");
 }
 
 TEST_F(OptionsTest, EntryCountIsReadAsAtoiDoesAndComesBackTheSame) {
@@ -160,15 +161,15 @@ TEST_F(OptionsTest, EntryCountIsReadAsAtoiDoesAndComesBackTheSame) {
             Type(dialog, "id119", typed);
             PressOk(dialog);
         });
-        EXPECT_EQ(window->LogReset, count);
+        EXPECT_EQ(window->CurrentSettings().LogReset, count);
         EXPECT_EQ(Shown().reset, QString::number(count));
     }
 }
 
 TEST_F(OptionsTest, CountLongerThanTheFieldFromTheSettingsSurvivesOk) {
-    window->LogReset = -123;
+    window->MutableSettings().LogReset = -123;
     Options([](QDialog& dialog) { PressOk(dialog); });
-    EXPECT_EQ(window->LogReset, -123);
+    EXPECT_EQ(window->CurrentSettings().LogReset, -123);
 }
 
 TEST_F(OptionsTest, PreferencesComeBackFromTheCheckBoxes) {
@@ -177,8 +178,8 @@ TEST_F(OptionsTest, PreferencesComeBackFromTheCheckBoxes) {
         Control<QCheckBox>(dialog, "id105").click();
         PressOk(dialog);
     });
-    EXPECT_EQ(window->StartupWave, 0);
-    EXPECT_EQ(window->ExitWave, 1);
+    EXPECT_EQ(window->CurrentSettings().StartupWave, 0);
+    EXPECT_EQ(window->CurrentSettings().ExitWave, 1);
     const Fields shown = Shown();
     EXPECT_FALSE(shown.startup);
     EXPECT_TRUE(shown.exit);
@@ -189,7 +190,7 @@ TEST_F(OptionsTest, PictureSwitchedOnWithoutItsFileWarnsAndStaysOff) {
         Control<QCheckBox>(dialog, "id106").click();
         PressOk(dialog);
     });
-    EXPECT_EQ(window->BitmapOption, 0);
+    EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
     EXPECT_FALSE(window->Background.has_value());
     const auto boxes = host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
@@ -209,19 +210,19 @@ TEST_F(OptionsTest, PictureIsLoadedOnceAndKeptWhileSwitchedOff) {
     };
     Options(toggle);
     ASSERT_TRUE(window->Background.has_value());
-    EXPECT_EQ(window->BitmapOption, 1);
+    EXPECT_EQ(window->CurrentSettings().BitmapOption, 1);
     const qint64 picture = window->Background->cacheKey();
     EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
 
     Options(toggle);
-    EXPECT_EQ(window->BitmapOption, 0);
+    EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
     ASSERT_TRUE(window->Background.has_value());
     EXPECT_NE(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
 
     // Back on with the file gone: the picture kept is shown, with no warning.
     ASSERT_TRUE(QFile::remove(QStringLiteral("wordlark.bmp")));
     Options(toggle);
-    EXPECT_EQ(window->BitmapOption, 1);
+    EXPECT_EQ(window->CurrentSettings().BitmapOption, 1);
     EXPECT_EQ(window->Background->cacheKey(), picture);
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));

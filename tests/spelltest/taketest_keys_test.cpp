@@ -78,7 +78,7 @@ TEST(TakeTestKeys, FirstEscClosesTheDroppedDownListAndTheSecondCancels) {
 
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
     EXPECT_EQ(afterFirstEsc, "Sam");
-    EXPECT_EQ(run.window->LastUser, "Sam");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sam");
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), KeyRun::kSamLog);
 }
 
@@ -100,7 +100,7 @@ TEST(TakeTestKeys, TabLeavesTheDroppedDownListWithTheHighlightedName) {
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
     // Up from Sam highlights Alice; Tab keeps her and goes on to OK.
     EXPECT_EQ(focus, QStringList({"Alice", "OK", "Cancel", "Spelling Lists", "User", "OK"}));
-    EXPECT_EQ(run.window->LastUser, "Sam"); // Esc cancelled
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sam"); // Esc cancelled
 }
 
 TEST(TakeTestKeys, EnterInTheUserBoxPressesOkWithTheTypedName) {
@@ -115,7 +115,7 @@ TEST(TakeTestKeys, EnterInTheUserBoxPressesOkWithTheTypedName) {
     run.Run(&TSpellWindow::CmTakeTest);
 
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
-    EXPECT_EQ(run.window->LastUser, "Zoe");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Zoe");
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Zoe.log"))); // Esc ended the test
 }
 
@@ -147,8 +147,8 @@ TEST(TakeTestKeys, ArrowsAndLettersChooseTheListAndEnterPressesOk) {
         run.keys.Press(kTest, {Qt::Key_Escape});
         run.Run(&TSpellWindow::CmTakeTest);
         EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
-        EXPECT_EQ(run.window->LastList, c.list);
-        EXPECT_EQ(run.window->LastUser, "Sam");
+        EXPECT_EQ(run.window->CurrentSettings().LastList, c.list);
+        EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sam");
     }
 }
 

@@ -1,10 +1,8 @@
 // A whole test through the real sound output into a PulseAudio null sink: every
 // sound is heard whole, in the order the test plays them.
 #include "audioanalysis.h"
-#include "scriptedhost.h"
 #include "soundoutput.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -69,11 +67,9 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/wrong%1.wav").arg(i)),
                                 ToneFile{kEncouragement, kSeconds}));
-    WriteFile(QStringLiteral("wordlark.ini"),
-              "LastUser=Sarah\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
-              "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\nBitmapOption=0\r\n");
-    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\nbird\r\n");
-    QDir().mkpath(QStringLiteral("logs"));
+    WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
+                 {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\nbird\r\n"}},
+                 {QStringLiteral("logs")});
 
     SoundOutput output;
     ASSERT_TRUE(output.hasDevice());

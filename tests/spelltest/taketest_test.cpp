@@ -1,6 +1,4 @@
-#include "scriptedhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
+#include "windowrun.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,27 +12,19 @@ using namespace wl::test;
 
 namespace {
 
-// A working directory with a list of the given words, and a window over it.
-struct TestRun {
-    TempWorkDir dir;
-    ScriptedHost host;
-    std::unique_ptr<TSpellWindow> window;
+// The list week1 with one word a line.
+Files WordList(const QStringList& words) {
+    QByteArray list;
+    for (const QString& word : words)
+        list += word.toUtf8() + "\r\n";
+    return {{QStringLiteral("lists/week1.lst"), list}};
+}
 
-    explicit TestRun(const QStringList& words, const QByteArray& user = "Sarah") {
-        WriteFile(QStringLiteral("wordlark.ini"),
-                  "LastUser=" + user +
-                      "\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
-                      "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
-                      "BitmapOption=0\r\n");
-        QByteArray list;
-        for (const QString& word : words)
-            list += word.toUtf8() + "\r\n";
-        WriteFile(QStringLiteral("lists/week1.lst"), list);
-        QDir().mkpath(QStringLiteral("logs"));
-        window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
-        window->SetupWindow();
-        host.calls.clear();
-    }
+// A working directory with a list of the given words, and a window over it.
+struct TestRun : WindowRun {
+    explicit TestRun(const QStringList& words, const QString& user = QStringLiteral("Sarah"))
+        : WindowRun(QuietSettings(user, QStringLiteral("week1")), WordList(words),
+                    {QStringLiteral("logs")}) {}
 
     QByteArray Log(const char* name = "Sarah.log") const {
         return ReadFile(QStringLiteral("logs/") + QLatin1String(name));
@@ -326,8 +316,8 @@ TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
         PressOk(dialog);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(1));
-    EXPECT_EQ(run.window->LastUser, "Mary");
-    EXPECT_EQ(run.window->LastList, "animals");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Mary");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
 }
 
 TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
@@ -344,19 +334,19 @@ TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
         emit lists.itemDoubleClicked(animals);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(0));
-    EXPECT_EQ(run.window->LastList, "animals");
-    EXPECT_EQ(run.window->LastUser, "Sarah");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sarah");
 }
 
 TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     TestRun run({QStringLiteral("cat")}, "");
     WriteFile(QStringLiteral("logs/TOM.LOG"), "");
-    run.window->LastUser = QStringLiteral("Kim");
+    run.window->MutableSettings().LastUser = QStringLiteral("Kim");
     run.window->RefreshCatalogue();
     run.host.OnDialog([](QDialog& dialog) { PressCancel(dialog); });
     EXPECT_FALSE(run.window->RunSetupDialog(1));
-    EXPECT_EQ(run.window->LastUser, "Kim");
-    EXPECT_EQ(run.window->LastList, "week1");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Kim");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 
     run.host.OnDialog([](QDialog& dialog) {
         Control<QComboBox>(dialog, "id110").setEditText(QString());
@@ -364,8 +354,8 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
         PressOk(dialog);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(1));
-    EXPECT_EQ(run.window->LastUser, "Tom");
-    EXPECT_EQ(run.window->LastList, "week1");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Tom");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 }
 
 TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {

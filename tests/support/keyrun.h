@@ -2,10 +2,7 @@
 
 #include "keydriver.h"
 #include "realhost.h"
-#include "spellwindow.h"
-#include "workdir.h"
-
-#include <QDir>
+#include "windowrun.h"
 
 #include <memory>
 #include <utility>
@@ -22,19 +19,15 @@ struct KeyRun {
     std::unique_ptr<TSpellWindow> window;
     KeyDriver keys;
 
-    explicit KeyRun(std::vector<std::pair<QString, QByteArray>> extraFiles = {}) {
-        WriteFile(QStringLiteral("wordlark.ini"),
-                  "LastUser=Sam\r\nLastList=week1\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
-                  "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
-                  "BitmapOption=0\r\n");
-        QDir().mkpath(QStringLiteral("sounds"));
-        WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\n");
-        WriteFile(QStringLiteral("lists/week2.lst"), "sun\r\n");
-        WriteFile(QStringLiteral("lists/food.lst"), "pie\r\n");
-        WriteFile(QStringLiteral("logs/Alice.log"), kAliceLog);
-        WriteFile(QStringLiteral("logs/Sam.log"), kSamLog);
-        for (const auto& [path, data] : extraFiles)
-            WriteFile(path, data);
+    explicit KeyRun(const Files& extraFiles = {}) {
+        Files files{{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\n"},
+                    {QStringLiteral("lists/week2.lst"), "sun\r\n"},
+                    {QStringLiteral("lists/food.lst"), "pie\r\n"},
+                    {QStringLiteral("logs/Alice.log"), kAliceLog},
+                    {QStringLiteral("logs/Sam.log"), kSamLog}};
+        files.insert(files.end(), extraFiles.begin(), extraFiles.end());
+        WriteWorkDir(QuietSettings(QStringLiteral("Sam"), QStringLiteral("week1")), files,
+                     {QStringLiteral("sounds")});
         host = std::make_unique<RealHost>();
         window = std::make_unique<TSpellWindow>(*host, QStringLiteral("Wordlark"));
         window->show();
