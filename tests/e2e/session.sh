@@ -12,7 +12,15 @@ root="$(cd "$here/../.." && pwd)"
 
 if [ -z "${WORDLARK_IN_SESSION_BUS:-}" ]; then
     export WORDLARK_IN_SESSION_BUS=1
-    exec dbus-run-session -- bash "$0" "$@"
+    # A runtime folder of its own: the accessibility bus puts its socket there, and
+    # two sessions sharing one would talk to each other's programs.
+    WORDLARK_SESSION_RUNTIME="$(mktemp -d /tmp/wordlark-runtime.XXXXXX)"
+    chmod 700 "$WORDLARK_SESSION_RUNTIME"
+    export WORDLARK_SESSION_RUNTIME XDG_RUNTIME_DIR="$WORDLARK_SESSION_RUNTIME"
+    status=0
+    dbus-run-session -- bash "$0" "$@" || status=$?
+    rm -rf --one-file-system "$WORDLARK_SESSION_RUNTIME"
+    exit "$status"
 fi
 
 pids=()
