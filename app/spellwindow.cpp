@@ -5,6 +5,7 @@
 #include "playsound.h"
 #include "taboutdlg.h"
 #include "ui_mainmenu.h"
+#include "warn.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -184,9 +185,8 @@ bool TSpellWindow::CheckBackgroundFile() {
     if (reader.canRead())
         return true;
     BitmapOption = 0;
-    host_.MessageBeep(MB_ICONEXCLAMATION);
-    host_.MessageBox(isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
-                     QStringLiteral("FILE ERROR"), MB_OK | MB_ICONEXCLAMATION);
+    Warn(host_, isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
+         QStringLiteral("FILE ERROR"));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "logtrim.h"
 #include "spellwindow.h"
 #include "tuserdlg.h"
+#include "warn.h"
 
 #include <QFile>
 
@@ -38,8 +39,7 @@ void TSpellWindow::CmResetEventLog() {
                    .arg(path);
         break;
     }
-    host_.MessageBeep(MB_ICONEXCLAMATION);
-    host_.MessageBox(this, text, QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+    Warn(host_, this, text);
 }
 
 } // namespace wl

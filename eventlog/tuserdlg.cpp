@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "logfile.h"
 #include "ui_tuserdlg.h"
+#include "warn.h"
 
 #include <QLineEdit>
 
@@ -30,9 +31,7 @@ void TUserDlg::accept() {
     const QString name = ui_->id109->currentText().left(kMaxNameChars);
     // The name leads to a log file that Reset may delete: it must not point elsewhere.
     if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, fault, QStringLiteral("Input User Name"),
-                         MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this, fault, QStringLiteral("Input User Name"));
         ui_->id109->setFocus();
         return;
     }

@@ -4,6 +4,7 @@
 #include "listfile.h"
 #include "teditworddlg.h"
 #include "ui_tvieweditdlg.h"
+#include "warn.h"
 #include "wordsound.h"
 
 namespace wl {
@@ -64,9 +65,7 @@ void TViewEditDlg::accept() {
             entries.append(ui_->id111->item(i)->text());
         if (!WriteFileAtomically(ListFile, ListFileText(entries))) {
             // The old file is whole; the dialog stays open so the edits are not lost unseen.
-            host_.MessageBeep(MB_ICONEXCLAMATION);
-            host_.MessageBox(this, QStringLiteral("Error in Writing File: %1").arg(ListFile),
-                             QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+            Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(ListFile));
             return;
         }
     }

@@ -1,6 +1,7 @@
 // The main window's settings: read while it is built, written while it is destroyed.
 #include "settingsfile.h"
 #include "spellwindow.h"
+#include "warn.h"
 
 namespace wl {
 
@@ -17,12 +18,10 @@ void TSpellWindow::ReadSettings() {
     ExitWave = s.ExitWave;
     BitmapOption = s.BitmapOption;
     if (!read) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(nullptr,
-                         QStringLiteral("Error in opening WORDLARK.INI\nWordlark will recreate "
-                                        "file.\nCheck 'Options' to set your\ndirectories and/or "
-                                        "options."),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, nullptr,
+             QStringLiteral("Error in opening WORDLARK.INI\nWordlark will recreate "
+                            "file.\nCheck 'Options' to set your\ndirectories and/or "
+                            "options."));
     }
 }
 
@@ -31,11 +30,9 @@ void TSpellWindow::WriteSettings() {
                      LogReset, StartupWave, ExitWave, BitmapOption};
     // On failure the old file stays whole; say so, or the changes vanish unseen.
     if (!WriteSettingsFile(SettingsFileName, s)) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(nullptr,
-                         QStringLiteral("Error in writing WORDLARK.INI\nThe settings of this "
-                                        "run could not be saved."),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, nullptr,
+             QStringLiteral("Error in writing WORDLARK.INI\nThe settings of this "
+                            "run could not be saved."));
     }
 }
 

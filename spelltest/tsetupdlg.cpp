@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "logfile.h"
 #include "ui_tsetupdlg.h"
+#include "warn.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -79,8 +80,7 @@ void TSetupDlg::accept() {
     // A blank in the name would shift every later field of the event log, and a
     // separator would put the log outside its directory.
     if (const QString fault = UserNameFault(user); testMode_ == 1 && !fault.isEmpty()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, fault, QStringLiteral("Wordlark Setup"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this, fault, QStringLiteral("Wordlark Setup"));
         ui_->id110->setFocus();
         return;
     }
