@@ -75,14 +75,14 @@ struct EventLogTest : testing::Test {
             EXPECT_TRUE(list.selectedItems().isEmpty());
             PressOk(dialog);
         });
-        EXPECT_TRUE(window->Command(109));
+        EXPECT_TRUE(window->Command(Command::ViewEventLog));
         EXPECT_TRUE(host.ScriptDone());
         return shown;
     }
 
     void Reset(const QString& name) {
         host.OnDialog(ChooseUser(name));
-        EXPECT_TRUE(window->Command(108));
+        EXPECT_TRUE(window->Command(Command::ResetEventLog));
         EXPECT_TRUE(host.ScriptDone());
     }
 };
@@ -129,7 +129,7 @@ TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     Start("Sam", 5);
     window->LogData.AddString(QStringLiteral("an earlier view"));
     host.OnDialog(ChooseUser(QStringLiteral("Bob")));
-    ASSERT_TRUE(window->Command(109));
+    ASSERT_TRUE(window->Command(Command::ViewEventLog));
     EXPECT_TRUE(host.ScriptDone());
     EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 1u);
     ASSERT_EQ(host.calls.size(), 3u);
@@ -147,7 +147,7 @@ TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
     WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
     Start("Sam", 5);
     window->LogData.AddString(QStringLiteral("an earlier view"));
-    for (const int command : {109, 108}) {
+    for (const Command command : {Command::ViewEventLog, Command::ResetEventLog}) {
         host.OnDialog([](QDialog& dialog) {
             Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("Bob"));
             PressCancel(dialog);
@@ -178,7 +178,7 @@ TEST_F(EventLogTest, UserDialogOffersTheSortedCatalogueWithTheLastUser) {
         typed = box.currentText();
         PressCancel(dialog);
     });
-    ASSERT_TRUE(window->Command(109));
+    ASSERT_TRUE(window->Command(Command::ViewEventLog));
     EXPECT_EQ(items, (QStringList{"Bob", "sarah", "Tom"}));
     EXPECT_EQ(shown, "Tom");
     EXPECT_EQ(typed, "Abcdefghijklmnopqrs");
@@ -274,7 +274,7 @@ TEST_F(EventLogTest, ResetThatCannotWriteWarnsAndKeepsTheOldLog) {
         rlimit full = old;
         full.rlim_cur = 40;
         setrlimit(RLIMIT_FSIZE, &full);
-        window->Command(108);
+        window->Command(Command::ResetEventLog);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
     }
@@ -301,6 +301,6 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
         EXPECT_EQ(boxes[0].text, "A user name cannot contain '/' or '\\'.");
         PressCancel(dialog);
     });
-    EXPECT_TRUE(window->Command(108));
+    EXPECT_TRUE(window->Command(Command::ResetEventLog));
     EXPECT_EQ(ReadFile(QStringLiteral("outside.log")), Entries(1, 3));
 }

@@ -10,8 +10,6 @@ using namespace wl::test;
 
 namespace {
 
-constexpr int kViewEditList = 106;
-
 QListWidget& WordBox(QDialog& d) {
     return Control<QListWidget>(d, "id111");
 }
@@ -46,7 +44,7 @@ TEST(ViewEditList, ShowsEveryEntryAndOkWithoutADoubleClickWritesNothing) {
                   (QStringList{"cat", "", "a", "abcdefghijklmnopqrs", "tuvwxy", "bird"}));
         PressOk(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
     EXPECT_EQ(run.window->LastList, "animals");
@@ -86,7 +84,7 @@ TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
             EXPECT_EQ(WordBox(d).item(1)->text(), c.editOk ? c.typed : QStringLiteral("dog"));
             PressOk(d);
         });
-        run.window->Command(kViewEditList);
+        run.window->Command(Command::ViewEditList);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), c.file);
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
@@ -111,7 +109,7 @@ TEST(ViewEditList, CancelAfterEditsLeavesTheFileByteForByte) {
         EXPECT_EQ(Items(WordBox(d)), (QStringList{"cow", "dog", "cow"}));
         PressCancel(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
 }
@@ -133,7 +131,7 @@ TEST(ViewEditList, DoubleClickPlaysTheWordsOwnSoundAsTheEditOpens) {
         }
         PressCancel(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.host.SoundsPlayed(), sounds);
     for (const HostCall& call : run.host.CallsOf(HostCall::Sound))
@@ -160,7 +158,7 @@ TEST(ViewEditList, ListThatCannotBeOpenedWarnsAndShowsNoDialog) {
             QFile::remove(QStringLiteral("lists/animals.lst"));
             PressOk(d);
         });
-        run.window->Command(kViewEditList);
+        run.window->Command(Command::ViewEditList);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(run.Warnings(),
                   QStringList{QStringLiteral("Error in Opening File: ") + QLatin1String(c.path)});
@@ -188,7 +186,7 @@ TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
         EXPECT_EQ(WordBox(d).item(1)->text(), "dogs");
         PressCancel(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.Warnings(), QStringList{"Error in Writing File: lists/animals.lst"});
     EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "File Error");

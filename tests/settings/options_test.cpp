@@ -58,7 +58,7 @@ struct OptionsTest : testing::Test {
     // Runs Options with `action` acting on the open dialog.
     void Options(ScriptedHost::DialogAction action) {
         host.OnDialog(std::move(action));
-        ASSERT_TRUE(window->Command(103));
+        ASSERT_TRUE(window->Command(Command::Options));
         ASSERT_TRUE(host.ScriptDone());
     }
 
