@@ -15,7 +15,7 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     FinishSetup();
 
     const QStringList names = SortedForDisplay(users_.Strings());
-    QComboBox& box = *ui_->id109;
+    QComboBox& box = *ui_->userCombo;
     box.addItems(names);
     box.setCompleter(nullptr); // a completed name is someone else's log
     box.lineEdit()->setMaxLength(kMaxNameChars);
@@ -28,11 +28,11 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
 TUserDlg::~TUserDlg() = default;
 
 void TUserDlg::accept() {
-    const QString name = ui_->id109->currentText().left(kMaxNameChars);
+    const QString name = ui_->userCombo->currentText().left(kMaxNameChars);
     // The name leads to a log file that Reset may delete: it must not point elsewhere.
     if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
         Warn(host_, this, fault, QStringLiteral("Input User Name"));
-        ui_->id109->setFocus();
+        ui_->userCombo->setFocus();
         return;
     }
     users_.SelectString(name);

@@ -31,11 +31,11 @@ TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listD
 TCreateDlg::~TCreateDlg() = default;
 
 TKEdit& TCreateDlg::NameBox() const {
-    return *ui_->id103;
+    return *ui_->nameEdit;
 }
 
 TLowerCaseEdit& TCreateDlg::WordsBox() const {
-    return *ui_->id102;
+    return *ui_->wordsEdit;
 }
 
 QString TCreateDlg::NameInBox() const {

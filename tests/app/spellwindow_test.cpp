@@ -229,7 +229,7 @@ TEST_F(SpellWindowTest, AboutBoxShowsItsTextsAndClosesWithOk) {
     host.OnDialog([&texts](QDialog& dialog) {
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             texts.append(label->text());
-        EXPECT_FALSE(Control<QLabel>(dialog, "id150").pixmap().isNull());
+        EXPECT_FALSE(Control<QLabel>(dialog, "iconLabel").pixmap().isNull());
         PressOk(dialog);
     });
     ASSERT_TRUE(window.Command(Command::About));

@@ -41,7 +41,7 @@ QByteArray Entries(int from, int to) {
 // Types a name into the user dialog and presses OK.
 ScriptedHost::DialogAction ChooseUser(const QString& name) {
     return [name](QDialog& dialog) {
-        Control<QComboBox>(dialog, "id109").setEditText(name);
+        Control<QComboBox>(dialog, "userCombo").setEditText(name);
         PressOk(dialog);
     };
 }
@@ -70,7 +70,7 @@ struct EventLogTest : testing::Test {
         QStringList shown;
         host.OnDialog(ChooseUser(name));
         host.OnDialog([&shown](QDialog& dialog) {
-            const auto& list = Control<QListWidget>(dialog, "id113");
+            const auto& list = Control<QListWidget>(dialog, "logList");
             shown = ListTexts(list);
             EXPECT_TRUE(list.selectedItems().isEmpty());
             PressOk(dialog);
@@ -149,7 +149,7 @@ TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
     window->LogData.AddString(QStringLiteral("an earlier view"));
     for (const Command command : {Command::ViewEventLog, Command::ResetEventLog}) {
         host.OnDialog([](QDialog& dialog) {
-            Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("Bob"));
+            Control<QComboBox>(dialog, "userCombo").setEditText(QStringLiteral("Bob"));
             PressCancel(dialog);
         });
         ASSERT_TRUE(window->Command(command));
@@ -169,7 +169,7 @@ TEST_F(EventLogTest, UserDialogOffersTheSortedCatalogueWithTheLastUser) {
     QString shown;
     QString typed;
     host.OnDialog([&](QDialog& dialog) {
-        auto& box = Control<QComboBox>(dialog, "id109");
+        auto& box = Control<QComboBox>(dialog, "userCombo");
         for (int i = 0; i < box.count(); ++i)
             items.append(box.itemText(i));
         shown = box.currentText();
@@ -293,7 +293,7 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
     WriteFile(QStringLiteral("outside.log"), Entries(1, 3));
     Start("Sam", 0);
     host.OnDialog([this](QDialog& dialog) {
-        Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("../outside"));
+        Control<QComboBox>(dialog, "userCombo").setEditText(QStringLiteral("../outside"));
         PressOk(dialog);
         EXPECT_TRUE(dialog.isVisible()); // refused, still open
         const auto boxes = host.CallsOf(HostCall::MessageBox);

@@ -29,9 +29,9 @@ const QStringList kAllSounds{"a.wav",    "cat.wav", "dog.wav",   "icecream.wav",
 // Picks a list in the delete dialog, ticks the box or not, and presses OK.
 ScriptedHost::DialogAction Choose(const QString& list, bool sounds) {
     return [list, sounds](QDialog& d) {
-        EXPECT_FALSE(Control<QCheckBox>(d, "id105").isChecked());
-        SelectItem(Control<QListWidget>(d, "id106"), list);
-        Control<QCheckBox>(d, "id105").setChecked(sounds);
+        EXPECT_FALSE(Control<QCheckBox>(d, "deleteSoundsCheck").isChecked());
+        SelectItem(Control<QListWidget>(d, "listsList"), list);
+        Control<QCheckBox>(d, "deleteSoundsCheck").setChecked(sounds);
         PressOk(d);
     };
 }
@@ -90,8 +90,8 @@ TEST(DeleteList, NoLeavesEveryFileAndTheSameListChosenNextTime) {
 
     // The box is clear again; the list chosen is still selected.
     run.host.OnDialog([](QDialog& d) {
-        EXPECT_FALSE(Control<QCheckBox>(d, "id105").isChecked());
-        const auto chosen = Control<QListWidget>(d, "id106").selectedItems();
+        EXPECT_FALSE(Control<QCheckBox>(d, "deleteSoundsCheck").isChecked());
+        const auto chosen = Control<QListWidget>(d, "listsList").selectedItems();
         ASSERT_EQ(chosen.size(), 1);
         EXPECT_EQ(chosen[0]->text(), "animals");
         PressCancel(d);
@@ -120,8 +120,8 @@ TEST(DeleteList, FirstRemainingListBecomesCurrentAndNoneAfterTheLast) {
 TEST(DeleteList, OkWithNothingSelectedDoesNothing) {
     ListsRun run(kFiles, "zoo");
     run.host.OnDialog([](QDialog& d) {
-        EXPECT_TRUE(Control<QListWidget>(d, "id106").selectedItems().isEmpty());
-        Control<QCheckBox>(d, "id105").setChecked(true);
+        EXPECT_TRUE(Control<QListWidget>(d, "listsList").selectedItems().isEmpty());
+        Control<QCheckBox>(d, "deleteSoundsCheck").setChecked(true);
         PressOk(d);
     });
     run.window->Command(Command::DeleteList);

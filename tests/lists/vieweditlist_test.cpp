@@ -11,7 +11,7 @@ using namespace wl::test;
 namespace {
 
 QListWidget& WordBox(QDialog& d) {
-    return Control<QListWidget>(d, "id111");
+    return Control<QListWidget>(d, "wordList");
 }
 
 QStringList Items(const QListWidget& list) {
@@ -24,7 +24,7 @@ QStringList Items(const QListWidget& list) {
 // Picks the list in the setup dialog.
 void ChooseList(ScriptedHost& host, const QString& name) {
     host.OnDialog([name](QDialog& d) {
-        SelectItem(Control<QListWidget>(d, "id111"), name);
+        SelectItem(Control<QListWidget>(d, "listsList"), name);
         PressOk(d);
     });
 }
@@ -74,7 +74,7 @@ TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
         run.host.OnDialog([&c, &run](QDialog& d) {
             run.host.OnDialog([&c](QDialog& edit) {
                 EXPECT_EQ(edit.windowTitle(), "Edit Spelling List");
-                QLineEdit& word = Control<QLineEdit>(edit, "id105");
+                QLineEdit& word = Control<QLineEdit>(edit, "editWordEdit");
                 EXPECT_EQ(word.text(), "dog");
                 word.setText(c.typed);
                 c.editOk ? PressOk(edit) : PressCancel(edit);
@@ -101,7 +101,7 @@ TEST(ViewEditList, CancelAfterEditsLeavesTheFileByteForByte) {
     run.host.OnDialog([&run](QDialog& d) {
         for (int row : {0, 2}) {
             run.host.OnDialog([](QDialog& edit) {
-                Control<QLineEdit>(edit, "id105").setText(QStringLiteral("cow"));
+                Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("cow"));
                 PressOk(edit);
             });
             DoubleClickRow(WordBox(d), row);
@@ -174,7 +174,7 @@ TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
     ChooseList(run.host, QStringLiteral("animals"));
     run.host.OnDialog([&run](QDialog& d) {
         run.host.OnDialog([](QDialog& edit) {
-            Control<QLineEdit>(edit, "id105").setText(QStringLiteral("dogs"));
+            Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("dogs"));
             PressOk(edit);
         });
         DoubleClickRow(WordBox(d), 1);

@@ -43,7 +43,7 @@ void Wait(int ms) {
 ScriptedHost::DialogAction Answer(const QString& text) {
     return [text](QDialog& dialog) {
         Wait(400);
-        Control<QLineEdit>(dialog, "id101").setText(text);
+        Control<QLineEdit>(dialog, "answerEdit").setText(text);
         PressOk(dialog);
     };
 }
