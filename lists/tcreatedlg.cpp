@@ -25,7 +25,7 @@ TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listD
     : TDialog(parent), host_(host), ListDir(listDir), ui_(std::make_unique<Ui::TCreateDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
-    connect(&NameBox(), &TKEdit::focusLost, this, &TCreateDlg::EvNameKillFocus);
+    connect(&NameBox(), &TKEdit::FocusLost, this, &TCreateDlg::EvNameKillFocus);
 }
 
 TCreateDlg::~TCreateDlg() = default;

@@ -92,7 +92,7 @@ sound_goal="< 20 ms"
 if [ ! -x "$bin/sound_gap_bench" ]; then
     echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \
-        "play() to praise reaching the sink (bound)"; do
+        "Play() to praise reaching the sink (bound)"; do
         printf 'sound: %s (not run)||-||%s\n' "$what" "$sound_goal" >>"$rows"
     done
 elif run sound_gap_bench "$bin/sound_gap_bench"; then

@@ -76,7 +76,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
     QDir().mkpath(QStringLiteral("logs"));
 
     SoundOutput output;
-    ASSERT_TRUE(output.hasDevice());
+    ASSERT_TRUE(output.HasDevice());
 
     // One whole test, recorded. A take in which the machine fell behind (a break
     // inside a steady tone: a sound cannot pause by itself) says nothing about the
@@ -85,7 +85,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
         QFile::remove(QStringLiteral("logs/Sarah.log"));
         ScriptedHost host;
         host.soundOutput = [&output](const QString& path, unsigned flags) {
-            output.play(path, flags, [] { QCoreApplication::processEvents(); });
+            output.Play(path, flags, [] { QCoreApplication::processEvents(); });
         };
         TSpellWindow window(host, QStringLiteral("Wordlark"));
         window.RefreshCatalogue();
