@@ -2,6 +2,7 @@
 #include "catalogue.h"
 #include "fileutil.h"
 #include "logtrim.h"
+#include "namerules.h"
 #include "spellwindow.h"
 #include "tuserdlg.h"
 #include "warn.h"

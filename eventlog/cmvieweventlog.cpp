@@ -1,6 +1,7 @@
 // View Event Log: a user's entries in file order and their average score.
 #include "catalogue.h"
 #include "logview.h"
+#include "namerules.h"
 #include "spellwindow.h"
 #include "tuserdlg.h"
 #include "tviewlogdlg.h"

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "logfile.h"
+#include "namerules.h"
 #include "ui_tuserdlg.h"
 #include "warn.h"
 

@@ -2,7 +2,7 @@
 
 #include "fileutil.h"
 #include "listfile.h"
-#include "listname.h"
+#include "namerules.h"
 #include "ui_tcreatedlg.h"
 #include "warn.h"
 

@@ -1,5 +1,6 @@
 // Take Test: the setup, then the dialogs and sounds the test session asks for.
 #include "catalogue.h"
+#include "namerules.h"
 #include "playsound.h"
 #include "spellwindow.h"
 #include "testsession.h"
