@@ -122,8 +122,12 @@ TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
                    Qt::WindowCloseButtonHint);
     setCentralWidget(new BackgroundView(this, [this](QPainter& p) { Paint(p); }));
 
-    for (const auto& [action, command] : MenuCommands(*ui_))
-        connect(action, &QAction::triggered, this, [this, command] { Command(command); });
+    // A copy, not a structured binding: the Clang 14 that clang-tidy runs on
+    // cannot capture one in a lambda.
+    for (const auto& entry : MenuCommands(*ui_)) {
+        const wl::Command command = entry.second;
+        connect(entry.first, &QAction::triggered, this, [this, command] { Command(command); });
+    }
     connect(ui_->fileMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
     connect(ui_->utilitiesMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
     EnableCommands();
