@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "namerules.h"
 
 #include <QSet>
 

@@ -7,9 +7,6 @@
 
 namespace wl {
 
-// The longest user or list name the dialogs take and the catalogue hands out.
-inline constexpr int kMaxNameChars = 19;
-
 // The user a log file stands for: its base name with the letters A to Z after the
 // first character in lower case (SARAH.LOG gives Sarah, BOB2.LOG gives Bob2).
 QString UserNameFromLogFile(const QString& fileName);

@@ -54,15 +54,15 @@ RealHost::~RealHost() {
 
 void RealHost::sndPlaySound(const QString& path, unsigned flags) {
     if (flags & SND_ASYNC) {
-        sound_.play(path, flags);
+        sound_.Play(path, flags);
         return;
     }
     InputSwallower swallower;
-    sound_.play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    sound_.Play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
 void RealHost::MessageBeep(unsigned) {
-    sound_.play(QString(), SND_ASYNC);
+    sound_.Play(QString(), SND_ASYNC);
 }
 
 int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& caption,

@@ -5,6 +5,7 @@
 #include "playsound.h"
 #include "taboutdlg.h"
 #include "ui_mainmenu.h"
+#include "warn.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -28,28 +29,42 @@ constexpr int kSetupAtLatestMs = 500;
 const QString kBackgroundFile = QStringLiteral("wordlark.bmp");
 
 struct Response {
-    int id;
+    Command command;
     void (TSpellWindow::*handler)();
 };
 
 // The commands the window serves; every other menu item stays greyed.
 // clang-format off
 const std::array kResponseTable{
-    Response{101, &TSpellWindow::CmExit},
-    Response{102, &TSpellWindow::CmTakeTest},
-    Response{105, &TSpellWindow::CmCreateList},
-    Response{106, &TSpellWindow::CmViewEditList},
-    Response{107, &TSpellWindow::CmDeleteList},
-    Response{109, &TSpellWindow::CmViewEventLog},
-    Response{108, &TSpellWindow::CmResetEventLog},
-    Response{103, &TSpellWindow::CmOptions},
-    Response{1, &TSpellWindow::CmAbout},
+    Response{Command::Exit, &TSpellWindow::CmExit},
+    Response{Command::TakeTest, &TSpellWindow::CmTakeTest},
+    Response{Command::CreateList, &TSpellWindow::CmCreateList},
+    Response{Command::ViewEditList, &TSpellWindow::CmViewEditList},
+    Response{Command::DeleteList, &TSpellWindow::CmDeleteList},
+    Response{Command::ViewEventLog, &TSpellWindow::CmViewEventLog},
+    Response{Command::ResetEventLog, &TSpellWindow::CmResetEventLog},
+    Response{Command::Options, &TSpellWindow::CmOptions},
+    Response{Command::About, &TSpellWindow::CmAbout},
 };
 // clang-format on
 
-int CommandId(const QAction& action) {
-    const QString name = action.objectName();
-    return name.startsWith(QLatin1String("cm")) ? name.mid(2).toInt() : 0;
+// Which command each menu item gives.
+std::array<std::pair<QAction*, Command>, 13> MenuCommands(const Ui::TSpellWindow& ui) {
+    return {{
+        {ui.printSetupAction, Command::PrintSetup},
+        {ui.printSpellingListAction, Command::PrintSpellingList},
+        {ui.printEventLogAction, Command::PrintEventLog},
+        {ui.exitAction, Command::Exit},
+        {ui.takeTestAction, Command::TakeTest},
+        {ui.createListAction, Command::CreateList},
+        {ui.viewEditListAction, Command::ViewEditList},
+        {ui.deleteListAction, Command::DeleteList},
+        {ui.recordWordsAction, Command::RecordWords},
+        {ui.viewEventLogAction, Command::ViewEventLog},
+        {ui.resetEventLogAction, Command::ResetEventLog},
+        {ui.optionsAction, Command::Options},
+        {ui.aboutAction, Command::About},
+    }};
 }
 
 // The client area: the picture at its natural size at the top-left corner.
@@ -107,11 +122,11 @@ TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
                    Qt::WindowCloseButtonHint);
     setCentralWidget(new BackgroundView(this, [this](QPainter& p) { Paint(p); }));
 
-    const auto actions = findChildren<QAction*>();
-    for (QAction* action : actions) {
-        const int id = CommandId(*action);
-        if (id != 0)
-            connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    // A copy, not a structured binding: the Clang 14 that clang-tidy runs on
+    // cannot capture one in a lambda.
+    for (const auto& entry : MenuCommands(*ui_)) {
+        const wl::Command command = entry.second;
+        connect(entry.first, &QAction::triggered, this, [this, command] { Command(command); });
     }
     connect(ui_->fileMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
     connect(ui_->utilitiesMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
@@ -147,14 +162,14 @@ void TSpellWindow::SetupWindowOnceShown() {
     QTimer::singleShot(kSetupAtLatestMs, this, &TSpellWindow::SetupWindow);
 }
 
-bool TSpellWindow::HasHandler(int id) const {
+bool TSpellWindow::HasHandler(wl::Command command) const {
     return std::any_of(kResponseTable.begin(), kResponseTable.end(),
-                       [id](const Response& r) { return r.id == id; });
+                       [command](const Response& r) { return r.command == command; });
 }
 
-bool TSpellWindow::Command(int id) {
+bool TSpellWindow::Command(wl::Command command) {
     for (const Response& response : kResponseTable) {
-        if (response.id == id) {
+        if (response.command == command) {
             (this->*response.handler)();
             return true;
         }
@@ -163,12 +178,8 @@ bool TSpellWindow::Command(int id) {
 }
 
 void TSpellWindow::EnableCommands() {
-    const auto actions = findChildren<QAction*>();
-    for (QAction* action : actions) {
-        const int id = CommandId(*action);
-        if (id != 0)
-            action->setEnabled(HasHandler(id));
-    }
+    for (const auto& [action, command] : MenuCommands(*ui_))
+        action->setEnabled(HasHandler(command));
 }
 
 void TSpellWindow::CmExit() {
@@ -186,9 +197,8 @@ bool TSpellWindow::CheckBackgroundFile() {
     if (reader.canRead())
         return true;
     settings_.BitmapOption = 0;
-    host_.MessageBeep(MB_ICONEXCLAMATION);
-    host_.MessageBox(isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
-                     QStringLiteral("FILE ERROR"), MB_OK | MB_ICONEXCLAMATION);
+    Warn(host_, isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
+         QStringLiteral("FILE ERROR"));
     return false;
 }
 

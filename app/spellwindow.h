@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command.h"
 #include "hostservices.h"
 #include "settingsfile.h"
 #include "testsession.h"
@@ -38,8 +39,8 @@ public:
     void SetupWindowOnceShown();
 
     // Runs a menu command as the menu would; false when no handler serves it.
-    bool Command(int id);
-    bool HasHandler(int id) const;
+    bool Command(wl::Command command);
+    bool HasHandler(wl::Command command) const;
 
     void CmExit();
     void CmAbout();

@@ -84,9 +84,9 @@ void TDialog::ApplyLook(QWidget& widget) {
     widget.setFont(font);
     const auto buttons = widget.findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
-        if (button->objectName() == QLatin1String("id1"))
+        if (button->objectName() == QLatin1String("okButton"))
             button->setIcon(QIcon(QStringLiteral(":/pictures/ok.png")));
-        else if (button->objectName() == QLatin1String("id2"))
+        else if (button->objectName() == QLatin1String("cancelButton"))
             button->setIcon(QIcon(QStringLiteral(":/pictures/cancel.png")));
     }
 }
@@ -99,9 +99,9 @@ void TDialog::FinishSetup(bool withSystemMenu) {
     setWindowFlags(flags);
     setFixedSize(size());
     // OK and Cancel end the dialog unless a dialog handles them itself.
-    if (auto* ok = findChild<QAbstractButton*>(QStringLiteral("id1")))
+    if (auto* ok = findChild<QAbstractButton*>(QStringLiteral("okButton")))
         connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-    if (auto* cancel = findChild<QAbstractButton*>(QStringLiteral("id2")))
+    if (auto* cancel = findChild<QAbstractButton*>(QStringLiteral("cancelButton")))
         connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     // Enter is routed here, so no button must become the default by taking the focus.
     const auto buttons = findChildren<QPushButton*>();

@@ -1,7 +1,7 @@
 // How long a child waits on the sound path, measured on what really reaches the sound server:
 //  - the silence the program adds between a prompt played to its end (SND_SYNC) and the word
 //    played after it, with the silence inside the two files taken off;
-//  - the time from play() of a praise sound to its first sample reaching the sink.
+//  - the time from Play() of a praise sound to its first sample reaching the sink.
 // Both go through SoundOutput into the test null sink while its monitor is recorded.
 //
 //     eval "$(scripts/start-test-audio.sh)"; ./sound_gap_bench [runs]
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         return 1;
 
     SoundOutput sound;
-    if (!sound.hasDevice()) {
+    if (!sound.HasDevice()) {
         std::fprintf(stderr, "no sound output opened\n");
         return 1;
     }
@@ -104,12 +104,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "parecord did not start\n");
             return 1;
         }
-        sound.play(prompt, SND_SYNC);
-        sound.play(word, SND_ASYNC);
+        sound.Play(prompt, SND_SYNC);
+        sound.Play(word, SND_ASYNC);
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         // the output is idle again, as when a child has just typed the right answer
         const auto okPressed = SinkRecorder::Clock::now();
-        sound.play(praise, SND_ASYNC);
+        sound.Play(praise, SND_ASYNC);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const std::optional<Recording> take = recorder.stop();
         const std::optional<double> pressedAt = recorder.positionAt(okPressed);
@@ -130,6 +130,6 @@ int main(int argc, char** argv) {
         std::printf(" %s", argv[i]);
     std::printf("\n");
     report("silence added between prompt and word", gaps);
-    report("play() to praise reaching the sink (bound)", latencies);
+    report("Play() to praise reaching the sink (bound)", latencies);
     return 0;
 }

@@ -2,8 +2,10 @@
 #include "catalogue.h"
 #include "fileutil.h"
 #include "logtrim.h"
+#include "namerules.h"
 #include "spellwindow.h"
 #include "tuserdlg.h"
+#include "warn.h"
 
 #include <QFile>
 
@@ -38,8 +40,7 @@ void TSpellWindow::CmResetEventLog() {
                    .arg(path);
         break;
     }
-    host_.MessageBeep(MB_ICONEXCLAMATION);
-    host_.MessageBox(this, text, QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+    Warn(host_, this, text);
 }
 
 } // namespace wl

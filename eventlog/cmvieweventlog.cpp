@@ -1,9 +1,11 @@
 // View Event Log: a user's entries in file order and their average score.
 #include "catalogue.h"
 #include "logview.h"
+#include "namerules.h"
 #include "spellwindow.h"
 #include "tuserdlg.h"
 #include "tviewlogdlg.h"
+#include "warn.h"
 
 namespace wl {
 
@@ -18,9 +20,7 @@ void TSpellWindow::CmViewEventLog() {
     const QString path = LogFileName(settings_.LastUser);
     const std::optional<LogView> view = ReadLogView(path);
     if (!view) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, QStringLiteral("Error in opening log file: ") + path,
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this, QStringLiteral("Error in opening log file: ") + path);
         return;
     }
     for (const QString& row : view->rows)

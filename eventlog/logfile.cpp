@@ -10,21 +10,6 @@ QString LogFilePath(const QString& logPath, const QString& userName) {
     return logPath + userName.left(8) + QStringLiteral(".log");
 }
 
-QString UserNameFault(const QString& name) {
-    const NameCharacters found = ScanNameCharacters(name);
-    if (found.blank)
-        return QStringLiteral("A user name cannot contain a blank.\n"
-                              "Please type the name as one word.");
-    if (found.separator)
-        return QStringLiteral("A user name cannot contain '/' or '\\'.");
-    if (name.startsWith(u'.'))
-        return QStringLiteral(
-            "A user name cannot begin with '.', as its log file would be hidden.");
-    if (found.control)
-        return QStringLiteral("A user name cannot contain a control character.");
-    return {};
-}
-
 QByteArray LogLine(const QString& user, const QString& list, int score, const QDateTime& when) {
     const QDate date = when.date();
     const QTime time = when.time();

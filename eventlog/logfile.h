@@ -10,11 +10,6 @@ namespace wl {
 // stand, and ".log". Users whose names agree in 8 characters share a log.
 QString LogFilePath(const QString& logPath, const QString& userName);
 
-// Why `name` cannot be a user's name, or an empty string when it can. The name
-// becomes a field of the log, whose fields are separated by blanks, and part of
-// the log's file name, which must stay in the log directory.
-QString UserNameFault(const QString& name);
-
 // One log line: user, list, score, "month/day/year " and the time on a 12-hour
 // dial with the hour padded to two places ("3/7/1995  9:05a.m."), ended by CR LF.
 QByteArray LogLine(const QString& user, const QString& list, int score, const QDateTime& when);

@@ -1,6 +1,7 @@
 // Appending the entry of a completed test to the user's log.
 #include "logfile.h"
 #include "spellwindow.h"
+#include "warn.h"
 
 namespace wl {
 
@@ -13,13 +14,11 @@ void TSpellWindow::AppendLogEntry() {
                                     host_.CurrentDateTime());
     const AppendResult result = AppendLogLine(LogFileName(settings_.LastUser), line);
     if (result != AppendResult::Written) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this,
-                         result == AppendResult::OpenFailed
-                             ? QStringLiteral("Error in opening log file.")
-                             : QStringLiteral("Error in writing log file.\nThe disk may be "
-                                              "full; this score was not kept."),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this,
+             result == AppendResult::OpenFailed
+                 ? QStringLiteral("Error in opening log file.")
+                 : QStringLiteral("Error in writing log file.\nThe disk may be "
+                                  "full; this score was not kept."));
     }
     Session.ClearRightCount();
 }

@@ -2,7 +2,9 @@
 
 #include "catalogue.h"
 #include "logfile.h"
+#include "namerules.h"
 #include "ui_tuserdlg.h"
+#include "warn.h"
 
 #include <QLineEdit>
 
@@ -14,7 +16,7 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     FinishSetup();
 
     const QStringList names = SortedForDisplay(users_.Strings());
-    QComboBox& box = *ui_->id109;
+    QComboBox& box = *ui_->userCombo;
     box.addItems(names);
     box.setCompleter(nullptr); // a completed name is someone else's log
     box.lineEdit()->setMaxLength(kMaxNameChars);
@@ -27,13 +29,11 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
 TUserDlg::~TUserDlg() = default;
 
 void TUserDlg::accept() {
-    const QString name = ui_->id109->currentText().left(kMaxNameChars);
+    const QString name = ui_->userCombo->currentText().left(kMaxNameChars);
     // The name leads to a log file that Reset may delete: it must not point elsewhere.
     if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, fault, QStringLiteral("Input User Name"),
-                         MB_OK | MB_ICONEXCLAMATION);
-        ui_->id109->setFocus();
+        Warn(host_, this, fault, QStringLiteral("Input User Name"));
+        ui_->userCombo->setFocus();
         return;
     }
     users_.SelectString(name);

@@ -73,7 +73,7 @@ TViewLogDlg::TViewLogDlg(QWidget* parent, const TListBoxData& rows)
     : TDialog(parent), ui_(std::make_unique<Ui::TViewLogDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
-    QListWidget& list = *ui_->id113;
+    QListWidget& list = *ui_->logList;
     list.setItemDelegate(new TabStopDelegate(&list));
     list.setSortingEnabled(false);
     // Every row is one line high, so a long log fills and scrolls quickly.
@@ -82,13 +82,13 @@ TViewLogDlg::TViewLogDlg(QWidget* parent, const TListBoxData& rows)
     // The log is only shown: no row stands out until the user moves in the list.
     list.setCurrentRow(-1);
     list.clearSelection();
-    ui_->id1->setFocus();
+    ui_->okButton->setFocus();
 }
 
 TViewLogDlg::~TViewLogDlg() = default;
 
 QListWidget& TViewLogDlg::LogList() {
-    return *ui_->id113;
+    return *ui_->logList;
 }
 
 } // namespace wl

@@ -3,6 +3,7 @@
 #include "listfile.h"
 #include "spellwindow.h"
 #include "tdeletedlg.h"
+#include "warn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,12 +60,10 @@ void TSpellWindow::CmDeleteList() {
 
     const QString listOnDisk = ResolveFileCase(listFile);
     if (!QFile::remove(listOnDisk) && QFile::exists(listOnDisk)) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this,
-                         QStringLiteral("Unable to delete the spelling list file '%1'.\n"
-                                        "Check that its directory can be written.")
-                             .arg(listOnDisk),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this,
+             QStringLiteral("Unable to delete the spelling list file '%1'.\n"
+                            "Check that its directory can be written.")
+                 .arg(listOnDisk));
         return;
     }
     settings_.LastList.clear();
@@ -99,11 +98,8 @@ void TSpellWindow::CmDeleteList() {
             group += QStringLiteral("\n%1 (one of Wordlark's own sounds)").arg(sound);
         groups.append(group);
     }
-    host_.MessageBeep(MB_ICONEXCLAMATION);
-    host_.MessageBox(this, groups.join(QStringLiteral("\n\n")),
-                     failed.isEmpty() ? QStringLiteral("Delete Spelling List")
-                                      : QStringLiteral("File Error"),
-                     MB_OK | MB_ICONEXCLAMATION);
+    Warn(host_, this, groups.join(QStringLiteral("\n\n")),
+         failed.isEmpty() ? QStringLiteral("Delete Spelling List") : QStringLiteral("File Error"));
 }
 
 } // namespace wl

@@ -1,6 +1,7 @@
 // Utilities > View/Edit Spelling List.
 #include "spellwindow.h"
 #include "tvieweditdlg.h"
+#include "warn.h"
 
 namespace wl {
 
@@ -11,9 +12,7 @@ void TSpellWindow::CmViewEditList() {
     TViewEditDlg dialog(this, host_, path, settings_.WavePath);
     // An empty box saved at OK would wipe a list that only failed to open.
     if (!dialog.SetupWindow()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, QStringLiteral("Error in Opening File: %1").arg(path),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
         return;
     }
     host_.Execute(dialog);

@@ -1,6 +1,7 @@
 // Loading a spelling list into the word array, and naming a word's sound file.
 #include "listfile.h"
 #include "spellwindow.h"
+#include "warn.h"
 #include "wordsound.h"
 
 #include <utility>
@@ -16,9 +17,7 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
     const QString path = settings_.ListPath + name + QStringLiteral(".lst");
     const std::optional<QStringList> entries = ReadListEntries(path);
     if (!entries) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, QStringLiteral("Error in Opening File: %1").arg(path),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
         return false;
     }
     // Blank and one-letter lines are no words to test.

@@ -2,8 +2,9 @@
 
 #include "fileutil.h"
 #include "listfile.h"
-#include "listname.h"
+#include "namerules.h"
 #include "ui_tcreatedlg.h"
+#include "warn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,17 +25,17 @@ TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listD
     : TDialog(parent), host_(host), ListDir(listDir), ui_(std::make_unique<Ui::TCreateDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
-    connect(&NameBox(), &TKEdit::focusLost, this, &TCreateDlg::EvNameKillFocus);
+    connect(&NameBox(), &TKEdit::FocusLost, this, &TCreateDlg::EvNameKillFocus);
 }
 
 TCreateDlg::~TCreateDlg() = default;
 
 TKEdit& TCreateDlg::NameBox() const {
-    return *ui_->id103;
+    return *ui_->nameEdit;
 }
 
 TLowerCaseEdit& TCreateDlg::WordsBox() const {
-    return *ui_->id102;
+    return *ui_->wordsEdit;
 }
 
 QString TCreateDlg::NameInBox() const {
@@ -43,11 +44,6 @@ QString TCreateDlg::NameInBox() const {
 
 QString TCreateDlg::ListFilePath(const QString& name) const {
     return ListDir + name + QStringLiteral(".lst");
-}
-
-void TCreateDlg::Warn(const QString& text) {
-    host_.MessageBeep(MB_ICONEXCLAMATION);
-    host_.MessageBox(this, text, kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool TCreateDlg::ListExists() {
@@ -69,7 +65,7 @@ bool TCreateDlg::ListExists() {
 void TCreateDlg::EvNameKillFocus() {
     if (!ListExists())
         return;
-    Warn(kListExists);
+    Warn(host_, this, kListExists, kCaption);
     NameBox().clear();
     NameBox().setFocus();
 }
@@ -77,13 +73,13 @@ void TCreateDlg::EvNameKillFocus() {
 void TCreateDlg::accept() {
     const QString name = NameInBox();
     if (const QString fault = ListNameFault(name); !fault.isEmpty()) {
-        Warn(fault);
+        Warn(host_, this, fault, kCaption);
         NameBox().setFocus();
         return;
     }
     const QString path = ListFilePath(name);
     if (ExistsInAnyCase(path)) {
-        Warn(kListExists);
+        Warn(host_, this, kListExists, kCaption);
         NameBox().setFocus();
         return;
     }
@@ -101,12 +97,11 @@ void TCreateDlg::accept() {
             tooLong.append(line);
     }
     if (!tooLong.isEmpty()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this,
-                         QStringLiteral("These lines are longer than %1 letters:\n%2\n"
-                                        "Shorten them or split them into two lines.")
-                             .arg(QString::number(kMaxEntryChars), tooLong.join(u'\n')),
-                         QStringLiteral("Create Spelling List"), MB_OK | MB_ICONEXCLAMATION);
+        Warn(host_, this,
+             QStringLiteral("These lines are longer than %1 letters:\n%2\n"
+                            "Shorten them or split them into two lines.")
+                 .arg(QString::number(kMaxEntryChars), tooLong.join(u'\n')),
+             QStringLiteral("Create Spelling List"));
         WordsBox().setFocus();
         return;
     }
@@ -120,10 +115,12 @@ void TCreateDlg::accept() {
     // NewOnly: a list that appeared since the check above is still never replaced.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        Warn(QFileInfo::exists(path) ? kListExists
+        Warn(host_, this,
+             QFileInfo::exists(path) ? kListExists
                                      : QStringLiteral("Unable to create the spelling list file "
                                                       "'%1':\n%2.")
-                                           .arg(path, file.errorString()));
+                                           .arg(path, file.errorString()),
+             kCaption);
         return;
     }
     const bool written = file.write(text) == text.size() && file.flush();
@@ -131,7 +128,9 @@ void TCreateDlg::accept() {
     if (!written || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.remove();
-        Warn(QStringLiteral("Unable to write the spelling list file '%1':\n%2.").arg(path, reason));
+        Warn(host_, this,
+             QStringLiteral("Unable to write the spelling list file '%1':\n%2.").arg(path, reason),
+             kCaption);
         return;
     }
     ListName = name;

@@ -36,7 +36,6 @@ protected:
 
 private:
     void EvNameKillFocus();
-    void Warn(const QString& text);
     QString NameInBox() const;
     QString ListFilePath(const QString& name) const;
     TKEdit& NameBox() const;

@@ -25,20 +25,20 @@ TDeleteDlg::TDeleteDlg(QWidget* parent, TListBoxData& lists, int& deleteSounds)
         return names.at(a).compare(names.at(b), Qt::CaseInsensitive) < 0;
     });
     for (const int i : order) {
-        auto* item = new QListWidgetItem(names.at(i), ui_->id106); // the box owns it
+        auto* item = new QListWidgetItem(names.at(i), ui_->listsList); // the box owns it
         item->setData(kRecordIndexRole, i);
         if (i == selected)
-            ui_->id106->setCurrentItem(item);
+            ui_->listsList->setCurrentItem(item);
     }
-    ui_->id105->setChecked(deleteSounds_ != 0);
+    ui_->deleteSoundsCheck->setChecked(deleteSounds_ != 0);
 }
 
 TDeleteDlg::~TDeleteDlg() = default;
 
 void TDeleteDlg::accept() {
-    const QList<QListWidgetItem*> chosen = ui_->id106->selectedItems();
+    const QList<QListWidgetItem*> chosen = ui_->listsList->selectedItems();
     lists_.Select(chosen.isEmpty() ? -1 : chosen.first()->data(kRecordIndexRole).toInt());
-    deleteSounds_ = ui_->id105->isChecked() ? 1 : 0;
+    deleteSounds_ = ui_->deleteSoundsCheck->isChecked() ? 1 : 0;
     TDialog::accept();
 }
 

@@ -18,7 +18,7 @@ void TKEdit::keyPressEvent(QKeyEvent* event) {
 void TKEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit focusLost();
+        emit FocusLost();
 }
 
 } // namespace wl

@@ -15,7 +15,7 @@ public:
 signals:
     // The focus went to another control. Not sent when the whole window loses
     // the focus (closing, switching windows) or a context menu opens.
-    void focusLost();
+    void FocusLost();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,7 @@
 #include "listfile.h"
 #include "teditworddlg.h"
 #include "ui_tvieweditdlg.h"
+#include "warn.h"
 #include "wordsound.h"
 
 namespace wl {
@@ -23,8 +24,8 @@ TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& l
       ListName(ListNameOf(listFile)), ui_(std::make_unique<Ui::TViewEditDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
-    connect(ui_->id111, &QListWidget::itemDoubleClicked, this, &TViewEditDlg::EvWordDblClk);
-    ui_->id1->setFocus(); // the words come after the buttons in the tab order
+    connect(ui_->wordList, &QListWidget::itemDoubleClicked, this, &TViewEditDlg::EvWordDblClk);
+    ui_->okButton->setFocus(); // the words come after the buttons in the tab order
 }
 
 TViewEditDlg::~TViewEditDlg() = default;
@@ -39,7 +40,7 @@ bool TViewEditDlg::SetupWindow() {
     if (!entries)
         return false;
     for (const QString& entry : *entries) {
-        ui_->id111->addItem(entry);
+        ui_->wordList->addItem(entry);
         ++ItemCount;
     }
     return true;
@@ -48,25 +49,23 @@ bool TViewEditDlg::SetupWindow() {
 void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     // Even an edit that is cancelled has the file written back at OK.
     Changed = true;
-    const int index = ui_->id111->row(item);
+    const int index = ui_->wordList->row(item);
     EditWordXfer = item->text().left(kMaxEntryChars);
     PlayWord(host_, ViewWavePath, EditWordXfer);
     TEditWordDlg dialog(this, EditWordXfer);
     if (host_.Execute(dialog) == IDCANCEL)
         return;
-    ui_->id111->item(index)->setText(EditWordXfer);
+    ui_->wordList->item(index)->setText(EditWordXfer);
 }
 
 void TViewEditDlg::accept() {
     if (Changed) {
         QStringList entries;
         for (int i = 0; i < ItemCount; ++i)
-            entries.append(ui_->id111->item(i)->text());
+            entries.append(ui_->wordList->item(i)->text());
         if (!WriteFileAtomically(ListFile, ListFileText(entries))) {
             // The old file is whole; the dialog stays open so the edits are not lost unseen.
-            host_.MessageBeep(MB_ICONEXCLAMATION);
-            host_.MessageBox(this, QStringLiteral("Error in Writing File: %1").arg(ListFile),
-                             QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+            Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(ListFile));
             return;
         }
     }

@@ -81,7 +81,7 @@ if [ -x "$bin/sound_gap_bench" ]; then
 else
     echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \
-        "play() to praise reaching the sink (bound)"; do
+        "Play() to praise reaching the sink (bound)"; do
         row "sound: $what (not run)" - - - - "< 20 ms"
     done
 fi

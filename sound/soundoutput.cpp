@@ -20,7 +20,7 @@ namespace {
 constexpr int kRate = 48000;
 constexpr Uint8 kChannels = 2;
 constexpr int kFrameBytes = kChannels * 2;
-// About 11 ms: a sound starts well within 20 ms of play(); smaller buffers starve the stream
+// About 11 ms: a sound starts well within 20 ms of Play(); smaller buffers starve the stream
 // on a busy machine.
 constexpr Uint16 kFramesPerChunk = 512;
 constexpr auto kSyncMargin = std::chrono::seconds(2);
@@ -113,20 +113,20 @@ SoundOutput::SoundOutput()
       }) {}
 
 SoundOutput::~SoundOutput() {
-    ready();
+    Ready();
 }
 
-SoundOutput::Device* SoundOutput::ready() {
+SoundOutput::Device* SoundOutput::Ready() {
     if (opener_.joinable())
         opener_.join();
     return device_.get();
 }
 
-bool SoundOutput::hasDevice() {
-    return ready() != nullptr;
+bool SoundOutput::HasDevice() {
+    return Ready() != nullptr;
 }
 
-std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const {
+std::optional<SoundOutput::Samples> SoundOutput::Load(const QString& path) const {
     if (path.isEmpty()) // QFile would complain on stderr
         return std::nullopt;
     QFile file(path);
@@ -160,10 +160,10 @@ std::optional<SoundOutput::Samples> SoundOutput::load(const QString& path) const
     return out;
 }
 
-void SoundOutput::play(const QString& path, unsigned flags, const std::function<void()>& idle) {
-    if (ready() == nullptr)
+void SoundOutput::Play(const QString& path, unsigned flags, const std::function<void()>& idle) {
+    if (Ready() == nullptr)
         return;
-    const std::optional<Samples> sound = load(path);
+    const std::optional<Samples> sound = Load(path);
     const Samples* data = sound ? &*sound : (flags & SND_NODEFAULT) ? nullptr : &chime_;
 
     {
@@ -177,11 +177,11 @@ void SoundOutput::play(const QString& path, unsigned flags, const std::function<
     tailIsDone_ = false;
     if (flags & SND_ASYNC)
         return;
-    waitWhilePlaying(data ? data->size() : 0, idle);
+    WaitWhilePlaying(data ? data->size() : 0, idle);
     tailIsDone_ = true;
 }
 
-void SoundOutput::waitWhilePlaying(std::size_t bytes, const std::function<void()>& idle) {
+void SoundOutput::WaitWhilePlaying(std::size_t bytes, const std::function<void()>& idle) {
     using namespace std::chrono;
     const auto length = duration<double>(double(bytes) / (kFrameBytes * kRate));
     const auto deadline =
@@ -200,7 +200,7 @@ void SoundOutput::waitWhilePlaying(std::size_t bytes, const std::function<void()
 }
 
 void SoundOutput::WaitUntilQuiet(int maxMs) {
-    if (ready() == nullptr)
+    if (Ready() == nullptr)
         return;
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(maxMs);

@@ -15,20 +15,20 @@ namespace wl {
 // starts without the cost of opening a device and sounds played in turn join up.
 class SoundOutput {
 public:
-    // Opens the output; without a usable device every play() is silent.
+    // Opens the output; without a usable device every Play() is silent.
     SoundOutput();
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    bool hasDevice();
+    bool HasDevice();
 
     // Plays a wave file. SND_ASYNC returns at once while the sound plays on; SND_SYNC
     // returns once the sound has gone to the device, calling `idle` about every
     // millisecond meanwhile so the caller can repaint. Every call ends a sound still
     // playing. A missing or unplayable file is silent with SND_NODEFAULT and plays a
     // short chime without it. With no device, returns at once.
-    void play(const QString& path, unsigned flags, const std::function<void()>& idle = {});
+    void Play(const QString& path, unsigned flags, const std::function<void()>& idle = {});
 
     // Waits, at most maxMs milliseconds, until nothing is left to play: the exit
     // sound is started as the program ends and should be heard out.
@@ -38,12 +38,12 @@ private:
     struct Device;
     using Samples = std::vector<std::uint8_t>;
 
-    std::optional<Samples> load(const QString& path) const;
-    void waitWhilePlaying(std::size_t bytes, const std::function<void()>& idle);
+    std::optional<Samples> Load(const QString& path) const;
+    void WaitWhilePlaying(std::size_t bytes, const std::function<void()>& idle);
 
     // Opening the device takes a few milliseconds that start-up need not wait for:
     // it is opened on a thread of its own, and the first use waits for it.
-    Device* ready();
+    Device* Ready();
 
     std::unique_ptr<Device> device_; // null when there is nothing to play to
     Samples chime_;

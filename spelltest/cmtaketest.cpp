@@ -1,10 +1,12 @@
 // Take Test: the setup, then the dialogs and sounds the test session asks for.
 #include "catalogue.h"
+#include "namerules.h"
 #include "playsound.h"
 #include "spellwindow.h"
 #include "testsession.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
+#include "warn.h"
 #include "wordsound.h"
 
 #include <optional>
@@ -39,12 +41,11 @@ void TSpellWindow::CmTakeTest() {
         for (const TestCue& cue : cues) {
             switch (cue.kind) {
             case TestCue::NoWords:
-                host_.MessageBeep(MB_ICONEXCLAMATION);
-                host_.MessageBox(this,
-                                 QStringLiteral("The spelling list '%1' has no words to test.\n"
-                                                "Add some words with 'View/Edit Spelling List'.")
-                                     .arg(settings_.LastList),
-                                 QStringLiteral("Take Test"), MB_OK | MB_ICONEXCLAMATION);
+                Warn(host_, this,
+                     QStringLiteral("The spelling list '%1' has no words to test.\n"
+                                    "Add some words with 'View/Edit Spelling List'.")
+                         .arg(settings_.LastList),
+                     QStringLiteral("Take Test"));
                 break;
             case TestCue::PlayPrompt:
                 PlayWordPrompt(dialog.Word, cue.word);
@@ -65,10 +66,8 @@ void TSpellWindow::CmTakeTest() {
                 PlayWrongSound(cue.number);
                 break;
             case TestCue::ShowCorrectSpelling:
-                host_.MessageBeep(MB_ICONEXCLAMATION);
-                host_.MessageBox(this,
-                                 QStringLiteral("\nThe Correct Spelling Is:\n\n%1").arg(cue.word),
-                                 QStringLiteral("Correct Spelling"), MB_OK | MB_ICONEXCLAMATION);
+                Warn(host_, this, QStringLiteral("\nThe Correct Spelling Is:\n\n%1").arg(cue.word),
+                     QStringLiteral("Correct Spelling"));
                 break;
             case TestCue::PlayFanfare:
                 PlaySound(host_, settings_.WavePath + QStringLiteral("tada.wav"),

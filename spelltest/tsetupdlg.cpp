@@ -2,7 +2,9 @@
 
 #include "catalogue.h"
 #include "logfile.h"
+#include "namerules.h"
 #include "ui_tsetupdlg.h"
+#include "warn.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -21,26 +23,26 @@ TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, 
     // The box's text is the choice, and the list drops down with that name
     // highlighted: the one under the highlight is what Enter takes.
     const QStringList names = SortedForDisplay(users_.Strings());
-    QComboBox& userBox = *ui_->id110;
+    QComboBox& userBox = *ui_->userCombo;
     userBox.addItems(names);
     userBox.setCompleter(nullptr); // a completed name is someone else's log
     userBox.lineEdit()->setMaxLength(kMaxNameChars);
     userBox.setCurrentIndex(static_cast<int>(names.indexOf(users_.Selection())));
     userBox.setEditText(users_.Selection());
 
-    ui_->id111->addItems(SortedForDisplay(lists_.Strings()));
+    ui_->listsList->addItems(SortedForDisplay(lists_.Strings()));
     const QString selected = lists_.GetSelString(INT_MAX);
     if (!lists_.SelIndices().isEmpty()) {
         const auto matches =
-            ui_->id111->findItems(selected, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            ui_->listsList->findItems(selected, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!matches.isEmpty())
-            ui_->id111->setCurrentItem(matches.first());
+            ui_->listsList->setCurrentItem(matches.first());
     }
-    connect(ui_->id111, &QListWidget::itemDoubleClicked, this, &TSetupDlg::EvListDblClk);
+    connect(ui_->listsList, &QListWidget::itemDoubleClicked, this, &TSetupDlg::EvListDblClk);
 
-    ui_->id110->setVisible(testMode_ == 1);
-    ui_->id121->setVisible(testMode_ == 1);
-    ui_->id120->setVisible(testMode_ == 0);
+    ui_->userCombo->setVisible(testMode_ == 1);
+    ui_->userLabel->setVisible(testMode_ == 1);
+    ui_->hintLabel->setVisible(testMode_ == 0);
 }
 
 TSetupDlg::~TSetupDlg() = default;
@@ -48,7 +50,7 @@ TSetupDlg::~TSetupDlg() = default;
 void TSetupDlg::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
     if (testMode_ == 1) {
-        ui_->id110->setFocus();
+        ui_->userCombo->setFocus();
         dropDownPending_ = true;
         if (isActiveWindow())
             QTimer::singleShot(0, this, &TSetupDlg::DropDownUsers);
@@ -67,7 +69,7 @@ void TSetupDlg::DropDownUsers() {
     if (!dropDownPending_ || !isVisible())
         return;
     dropDownPending_ = false;
-    ui_->id110->showPopup();
+    ui_->userCombo->showPopup();
 }
 
 void TSetupDlg::EvListDblClk() {
@@ -75,17 +77,16 @@ void TSetupDlg::EvListDblClk() {
 }
 
 void TSetupDlg::accept() {
-    const QString user = ui_->id110->currentText();
+    const QString user = ui_->userCombo->currentText();
     // A blank in the name would shift every later field of the event log, and a
     // separator would put the log outside its directory.
     if (const QString fault = UserNameFault(user); testMode_ == 1 && !fault.isEmpty()) {
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, fault, QStringLiteral("Wordlark Setup"), MB_OK | MB_ICONEXCLAMATION);
-        ui_->id110->setFocus();
+        Warn(host_, this, fault, QStringLiteral("Wordlark Setup"));
+        ui_->userCombo->setFocus();
         return;
     }
     users_.SelectString(user);
-    const QListWidgetItem* item = ui_->id111->currentItem();
+    const QListWidgetItem* item = ui_->listsList->currentItem();
     if (item != nullptr && item->isSelected())
         lists_.SelectString(item->text());
     else

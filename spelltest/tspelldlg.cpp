@@ -20,11 +20,11 @@ TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
     ui_->setupUi(this);
     FinishSetup(true);
     PlaceAt(23, 32);
-    ui_->id101->setMaxLength(kAnswerChars);
+    ui_->answerEdit->setMaxLength(kAnswerChars);
 
     const QIcon face(QStringLiteral(":/pictures/repeat.png"));
     const QIcon pressed(QStringLiteral(":/pictures/repeat-pressed.png"));
-    QPushButton* repeat = ui_->id107;
+    QPushButton* repeat = ui_->repeatButton;
     repeat->setIcon(face);
     repeat->setIconSize(QPixmap(QStringLiteral(":/pictures/repeat.png")).size());
     repeat->setFlat(true);
@@ -39,23 +39,23 @@ TSpellDlg::~TSpellDlg() = default;
 void TSpellDlg::showEvent(QShowEvent* event) {
     // Each try opens afresh from the record: the previous answer, selected as a
     // whole so typing replaces it.
-    ui_->id101->setText(transfer_.Answer.left(kAnswerChars));
-    ui_->id115->setText(transfer_.WordCaption);
-    ui_->id101->selectAll();
-    ui_->id101->setFocus();
+    ui_->answerEdit->setText(transfer_.Answer.left(kAnswerChars));
+    ui_->wordCaptionLabel->setText(transfer_.WordCaption);
+    ui_->answerEdit->selectAll();
+    ui_->answerEdit->setFocus();
     TDialog::showEvent(event);
 }
 
 void TSpellDlg::accept() {
-    transfer_.Answer = ui_->id101->text();
+    transfer_.Answer = ui_->answerEdit->text();
     TDialog::accept();
 }
 
 void TSpellDlg::CmRepeat() {
     PlayWord(host_, wavePath_, Word);
-    ui_->id101->setFocus();
-    ui_->id101->deselect();
-    ui_->id101->setCursorPosition(static_cast<int>(ui_->id101->text().size()));
+    ui_->answerEdit->setFocus();
+    ui_->answerEdit->deselect();
+    ui_->answerEdit->setCursorPosition(static_cast<int>(ui_->answerEdit->text().size()));
 }
 
 TScoreDlg::TScoreDlg(QWidget* parent, const TTestXfer& transfer)
@@ -63,7 +63,7 @@ TScoreDlg::TScoreDlg(QWidget* parent, const TTestXfer& transfer)
     ui_->setupUi(this);
     FinishSetup();
     PlaceAt(44, 39);
-    ui_->id108->setText(transfer.Answer.left(kScoreChars));
+    ui_->scoreLabel->setText(transfer.Answer.left(kScoreChars));
 }
 
 TScoreDlg::~TScoreDlg() = default;

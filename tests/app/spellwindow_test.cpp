@@ -83,7 +83,8 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     for (size_t i = 0; i < utilityTexts.size(); ++i)
         EXPECT_EQ(utilityItems[i].text, utilityTexts[i]);
 
-    // Commands 2, 113, 114 and 110 have no handler and are always greyed.
+    // Print Setup, the two Print commands and Record Words have no handler and are
+    // always greyed.
     EXPECT_FALSE(fileItems[0].enabled);
     EXPECT_FALSE(fileItems[2].enabled);
     EXPECT_FALSE(fileItems[3].enabled);
@@ -91,10 +92,13 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     EXPECT_FALSE(utilityItems[4].enabled);
     for (size_t i : {0u, 1u, 2u, 6u, 7u})
         EXPECT_TRUE(utilityItems[i].enabled) << i;
-    for (const int served : {101, 102, 105, 106, 107, 109, 108, 103, 1})
-        EXPECT_TRUE(window.HasHandler(served)) << served;
-    for (const int inert : {2, 113, 114, 110})
-        EXPECT_FALSE(window.HasHandler(inert)) << inert;
+    for (const Command served : {Command::Exit, Command::TakeTest, Command::CreateList,
+                                 Command::ViewEditList, Command::DeleteList, Command::ViewEventLog,
+                                 Command::ResetEventLog, Command::Options, Command::About})
+        EXPECT_TRUE(window.HasHandler(served)) << static_cast<int>(served);
+    for (const Command inert : {Command::PrintSetup, Command::PrintSpellingList,
+                                Command::PrintEventLog, Command::RecordWords})
+        EXPECT_FALSE(window.HasHandler(inert)) << static_cast<int>(inert);
     for (const QAction* action : bar)
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
@@ -214,7 +218,7 @@ TEST_F(SpellWindowTest, ExitFromTheMenuAndTheCloseBoxBothEndTheWindow) {
     WritePicture(40, 30);
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.show();
-    ASSERT_TRUE(window.Command(101));
+    ASSERT_TRUE(window.Command(Command::Exit));
     EXPECT_FALSE(window.isVisible());
     window.show();
     window.close();
@@ -229,10 +233,10 @@ TEST_F(SpellWindowTest, AboutBoxShowsItsTextsAndClosesWithOk) {
     host.OnDialog([&texts](QDialog& dialog) {
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             texts.append(label->text());
-        EXPECT_FALSE(Control<QLabel>(dialog, "id150").pixmap().isNull());
+        EXPECT_FALSE(Control<QLabel>(dialog, "iconLabel").pixmap().isNull());
         PressOk(dialog);
     });
-    ASSERT_TRUE(window.Command(1));
+    ASSERT_TRUE(window.Command(Command::About));
     EXPECT_TRUE(host.ScriptDone());
     EXPECT_TRUE(texts.contains("Wordlark"));
     EXPECT_TRUE(texts.contains("Windows Spelling Tutor"));

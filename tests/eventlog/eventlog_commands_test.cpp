@@ -39,7 +39,7 @@ QByteArray Entries(int from, int to) {
 // Types a name into the user dialog and presses OK.
 ScriptedHost::DialogAction ChooseUser(const QString& name) {
     return [name](QDialog& dialog) {
-        Control<QComboBox>(dialog, "id109").setEditText(name);
+        Control<QComboBox>(dialog, "userCombo").setEditText(name);
         PressOk(dialog);
     };
 }
@@ -67,19 +67,19 @@ struct EventLogTest : testing::Test {
         QStringList shown;
         host.OnDialog(ChooseUser(name));
         host.OnDialog([&shown](QDialog& dialog) {
-            const auto& list = Control<QListWidget>(dialog, "id113");
+            const auto& list = Control<QListWidget>(dialog, "logList");
             shown = ListTexts(list);
             EXPECT_TRUE(list.selectedItems().isEmpty());
             PressOk(dialog);
         });
-        EXPECT_TRUE(window->Command(109));
+        EXPECT_TRUE(window->Command(Command::ViewEventLog));
         EXPECT_TRUE(host.ScriptDone());
         return shown;
     }
 
     void Reset(const QString& name) {
         host.OnDialog(ChooseUser(name));
-        EXPECT_TRUE(window->Command(108));
+        EXPECT_TRUE(window->Command(Command::ResetEventLog));
         EXPECT_TRUE(host.ScriptDone());
     }
 };
@@ -126,7 +126,7 @@ TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     Start("Sam", 5);
     window->LogData.AddString(QStringLiteral("an earlier view"));
     host.OnDialog(ChooseUser(QStringLiteral("Bob")));
-    ASSERT_TRUE(window->Command(109));
+    ASSERT_TRUE(window->Command(Command::ViewEventLog));
     EXPECT_TRUE(host.ScriptDone());
     EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 1u);
     ASSERT_EQ(host.calls.size(), 3u);
@@ -144,9 +144,9 @@ TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
     WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
     Start("Sam", 5);
     window->LogData.AddString(QStringLiteral("an earlier view"));
-    for (const int command : {109, 108}) {
+    for (const Command command : {Command::ViewEventLog, Command::ResetEventLog}) {
         host.OnDialog([](QDialog& dialog) {
-            Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("Bob"));
+            Control<QComboBox>(dialog, "userCombo").setEditText(QStringLiteral("Bob"));
             PressCancel(dialog);
         });
         ASSERT_TRUE(window->Command(command));
@@ -166,7 +166,7 @@ TEST_F(EventLogTest, UserDialogOffersTheSortedCatalogueWithTheLastUser) {
     QString shown;
     QString typed;
     host.OnDialog([&](QDialog& dialog) {
-        auto& box = Control<QComboBox>(dialog, "id109");
+        auto& box = Control<QComboBox>(dialog, "userCombo");
         for (int i = 0; i < box.count(); ++i)
             items.append(box.itemText(i));
         shown = box.currentText();
@@ -175,7 +175,7 @@ TEST_F(EventLogTest, UserDialogOffersTheSortedCatalogueWithTheLastUser) {
         typed = box.currentText();
         PressCancel(dialog);
     });
-    ASSERT_TRUE(window->Command(109));
+    ASSERT_TRUE(window->Command(Command::ViewEventLog));
     EXPECT_EQ(items, (QStringList{"Bob", "sarah", "Tom"}));
     EXPECT_EQ(shown, "Tom");
     EXPECT_EQ(typed, "Abcdefghijklmnopqrs");
@@ -271,7 +271,7 @@ TEST_F(EventLogTest, ResetThatCannotWriteWarnsAndKeepsTheOldLog) {
         rlimit full = old;
         full.rlim_cur = 40;
         setrlimit(RLIMIT_FSIZE, &full);
-        window->Command(108);
+        window->Command(Command::ResetEventLog);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
     }
@@ -290,7 +290,7 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
     WriteFile(QStringLiteral("outside.log"), Entries(1, 3));
     Start("Sam", 0);
     host.OnDialog([this](QDialog& dialog) {
-        Control<QComboBox>(dialog, "id109").setEditText(QStringLiteral("../outside"));
+        Control<QComboBox>(dialog, "userCombo").setEditText(QStringLiteral("../outside"));
         PressOk(dialog);
         EXPECT_TRUE(dialog.isVisible()); // refused, still open
         const auto boxes = host.CallsOf(HostCall::MessageBox);
@@ -298,6 +298,6 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
         EXPECT_EQ(boxes[0].text, "A user name cannot contain '/' or '\\'.");
         PressCancel(dialog);
     });
-    EXPECT_TRUE(window->Command(108));
+    EXPECT_TRUE(window->Command(Command::ResetEventLog));
     EXPECT_EQ(ReadFile(QStringLiteral("outside.log")), Entries(1, 3));
 }

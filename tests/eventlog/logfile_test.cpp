@@ -36,26 +36,6 @@ TEST(LogLine, LaysOutDateAndTwelveHourTime) {
               " W 0 3/7/1995  9:05a.m.\r\n");
 }
 
-TEST(UserNameFault, RefusesNamesTheLogCannotHold) {
-    const std::pair<QString, bool> cases[] = {
-        {QStringLiteral("Sam"), true},
-        {QStringLiteral("Christopher"), true},
-        {QString(), true},
-        {QStringLiteral("Mary Ann"), false},
-        {QStringLiteral("Tab\tbed"), false},
-        {QStringLiteral("../etc"), false},
-        {QStringLiteral(".Sam"), false},
-        {QStringLiteral("."), false},
-        {QStringLiteral("Sam."), true},
-        {QStringLiteral("J.R."), true},
-        {QStringLiteral("a\\b"), false},
-        {QStringLiteral("bell\x07"), false},
-        {QString::fromUtf8("no\u00a0break"), false},
-    };
-    for (const auto& [name, allowed] : cases)
-        EXPECT_EQ(UserNameFault(name).isEmpty(), allowed) << name.toStdString();
-}
-
 TEST(LogFilePath, UsesTheFirstEightCharactersAsTheyStand) {
     EXPECT_EQ(LogFilePath(QStringLiteral("logs/"), QStringLiteral("Christopher")),
               "logs/Christop.log");

@@ -71,7 +71,7 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
     disk.Fill();
     host.OnDialog([](QDialog& d) { PressOk(d); });
     host.OnDialog([](QDialog& d) {
-        Control<QLineEdit>(d, "id101").setText(QStringLiteral("cat"));
+        Control<QLineEdit>(d, "answerEdit").setText(QStringLiteral("cat"));
         PressOk(d);
     });
     host.OnDialog([](QDialog& d) { PressOk(d); });
@@ -95,9 +95,9 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         window.RefreshCatalogue();
         ASSERT_TRUE(disk.MakeReadOnly());
         host.OnDialog([sounds](QDialog& d) {
-            auto& lists = Control<QListWidget>(d, "id106");
+            auto& lists = Control<QListWidget>(d, "listsList");
             lists.setCurrentRow(0);
-            Control<QCheckBox>(d, "id105").setChecked(sounds);
+            Control<QCheckBox>(d, "deleteSoundsCheck").setChecked(sounds);
             PressOk(d);
         });
         host.AnswerMessageBox(IDYES);

@@ -16,10 +16,10 @@ const std::vector<std::pair<QString, QByteArray>> kAnimals{
     {QStringLiteral("lists/animals.lst"), "cat\r\ndog\r\n"}};
 
 QLineEdit& NameBox(QDialog& d) {
-    return Control<QLineEdit>(d, "id103");
+    return Control<QLineEdit>(d, "nameEdit");
 }
 QPlainTextEdit& WordsBox(QDialog& d) {
-    return Control<QPlainTextEdit>(d, "id102");
+    return Control<QPlainTextEdit>(d, "wordsEdit");
 }
 
 // Names the list, types the words and presses OK.
@@ -87,7 +87,7 @@ TEST(CreateList, LineWiderThanTheBoxIsWrittenAsItsDisplayedRows) {
         Type(WordsBox(d), QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh"));
         // The box breaks the line after "dddd", and the blank there belongs to the first
         // row: 20 characters, but 19 letters, so no row is too long.
-        ASSERT_EQ(Control<TLowerCaseEdit>(d, "id102").DisplayedLines(),
+        ASSERT_EQ(Control<TLowerCaseEdit>(d, "wordsEdit").DisplayedLines(),
                   (QStringList{"aaaa bbbb cccc dddd ", "eeee ffff gggg hhhh"}));
         PressOk(d);
     });

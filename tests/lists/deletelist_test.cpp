@@ -9,8 +9,6 @@ using namespace wl::test;
 
 namespace {
 
-constexpr int kDeleteList = 107;
-
 // Three lists and the sounds of their words, one sound with no list.
 const std::vector<std::pair<QString, QByteArray>> kFiles{
     {QStringLiteral("lists/animals.lst"), "cat\r\n\r\na\r\ndog\r\nice cream\r\n"},
@@ -31,9 +29,9 @@ const QStringList kAllSounds{"a.wav",    "cat.wav", "dog.wav",   "icecream.wav",
 // Picks a list in the delete dialog, ticks the box or not, and presses OK.
 ScriptedHost::DialogAction Choose(const QString& list, bool sounds) {
     return [list, sounds](QDialog& d) {
-        EXPECT_FALSE(Control<QCheckBox>(d, "id105").isChecked());
-        SelectItem(Control<QListWidget>(d, "id106"), list);
-        Control<QCheckBox>(d, "id105").setChecked(sounds);
+        EXPECT_FALSE(Control<QCheckBox>(d, "deleteSoundsCheck").isChecked());
+        SelectItem(Control<QListWidget>(d, "listsList"), list);
+        Control<QCheckBox>(d, "deleteSoundsCheck").setChecked(sounds);
         PressOk(d);
     };
 }
@@ -66,7 +64,7 @@ TEST(DeleteList, YesDeletesTheListAndWithTheBoxTickedItsWordsSounds) {
         ListsRun run(kFiles, "week1");
         run.host.OnDialog(Choose(QStringLiteral("animals"), c.sounds));
         run.host.AnswerMessageBox(IDYES);
-        run.window->Command(kDeleteList);
+        run.window->Command(Command::DeleteList);
         EXPECT_TRUE(run.host.ScriptDone());
         const auto boxes = run.host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 1u);
@@ -85,20 +83,20 @@ TEST(DeleteList, NoLeavesEveryFileAndTheSameListChosenNextTime) {
     ListsRun run(kFiles, "zoo");
     run.host.OnDialog(Choose(QStringLiteral("animals"), true));
     run.host.AnswerMessageBox(IDNO);
-    run.window->Command(kDeleteList);
+    run.window->Command(Command::DeleteList);
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
     EXPECT_EQ(FilesIn(QStringLiteral("sounds")), kAllSounds);
     EXPECT_EQ(run.window->CurrentSettings().LastList, "zoo");
 
     // The box is clear again; the list chosen is still selected.
     run.host.OnDialog([](QDialog& d) {
-        EXPECT_FALSE(Control<QCheckBox>(d, "id105").isChecked());
-        const auto chosen = Control<QListWidget>(d, "id106").selectedItems();
+        EXPECT_FALSE(Control<QCheckBox>(d, "deleteSoundsCheck").isChecked());
+        const auto chosen = Control<QListWidget>(d, "listsList").selectedItems();
         ASSERT_EQ(chosen.size(), 1);
         EXPECT_EQ(chosen[0]->text(), "animals");
         PressCancel(d);
     });
-    run.window->Command(kDeleteList);
+    run.window->Command(Command::DeleteList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
 }
@@ -111,7 +109,7 @@ TEST(DeleteList, FirstRemainingListBecomesCurrentAndNoneAfterTheLast) {
         SCOPED_TRACE(deleted);
         run.host.OnDialog(Choose(QString::fromLatin1(deleted), false));
         run.host.AnswerMessageBox(IDYES);
-        run.window->Command(kDeleteList);
+        run.window->Command(Command::DeleteList);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(run.window->CurrentSettings().LastList, current);
     }
@@ -122,11 +120,11 @@ TEST(DeleteList, FirstRemainingListBecomesCurrentAndNoneAfterTheLast) {
 TEST(DeleteList, OkWithNothingSelectedDoesNothing) {
     ListsRun run(kFiles, "zoo");
     run.host.OnDialog([](QDialog& d) {
-        EXPECT_TRUE(Control<QListWidget>(d, "id106").selectedItems().isEmpty());
-        Control<QCheckBox>(d, "id105").setChecked(true);
+        EXPECT_TRUE(Control<QListWidget>(d, "listsList").selectedItems().isEmpty());
+        Control<QCheckBox>(d, "deleteSoundsCheck").setChecked(true);
         PressOk(d);
     });
-    run.window->Command(kDeleteList);
+    run.window->Command(Command::DeleteList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), kAllLists);
@@ -142,7 +140,7 @@ TEST(DeleteList, ListFromAnOldDiskGoesWithItsSounds) {
                  "zoo");
     run.host.OnDialog(Choose(QStringLiteral("PETS"), true));
     run.host.AnswerMessageBox(IDYES);
-    run.window->Command(kDeleteList);
+    run.window->Command(Command::DeleteList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"zoo.lst"});
     EXPECT_EQ(FilesIn(QStringLiteral("sounds")), QStringList{"lion.wav"});
@@ -154,7 +152,7 @@ TEST(DeleteList, WordNamingAnotherDirectoryDeletesNoFileThere) {
                   {QStringLiteral("zoo.wav"), "RIFF"}});
     run.host.OnDialog(Choose(QStringLiteral("pets"), true));
     run.host.AnswerMessageBox(IDYES);
-    run.window->Command(kDeleteList);
+    run.window->Command(Command::DeleteList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_TRUE(FilesIn(QStringLiteral("sounds")).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("zoo.wav")));
@@ -211,7 +209,7 @@ TEST(DeleteList, ProgramsOwnSoundsStayAndTheMessageNamesThem) {
         ListsRun run(files, "zoo");
         run.host.OnDialog(Choose(QStringLiteral("pets"), true));
         run.host.AnswerMessageBox(IDYES);
-        run.window->Command(kDeleteList);
+        run.window->Command(Command::DeleteList);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"zoo.lst"});
         EXPECT_EQ(FilesIn(QStringLiteral("sounds")), c.soundsLeft);

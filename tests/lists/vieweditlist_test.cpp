@@ -10,10 +10,8 @@ using namespace wl::test;
 
 namespace {
 
-constexpr int kViewEditList = 106;
-
 QListWidget& WordBox(QDialog& d) {
-    return Control<QListWidget>(d, "id111");
+    return Control<QListWidget>(d, "wordList");
 }
 
 QStringList Items(const QListWidget& list) {
@@ -26,7 +24,7 @@ QStringList Items(const QListWidget& list) {
 // Picks the list in the setup dialog.
 void ChooseList(ScriptedHost& host, const QString& name) {
     host.OnDialog([name](QDialog& d) {
-        SelectItem(Control<QListWidget>(d, "id111"), name);
+        SelectItem(Control<QListWidget>(d, "listsList"), name);
         PressOk(d);
     });
 }
@@ -46,7 +44,7 @@ TEST(ViewEditList, ShowsEveryEntryAndOkWithoutADoubleClickWritesNothing) {
                   (QStringList{"cat", "", "a", "abcdefghijklmnopqrs", "tuvwxy", "bird"}));
         PressOk(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
     EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
@@ -76,7 +74,7 @@ TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
         run.host.OnDialog([&c, &run](QDialog& d) {
             run.host.OnDialog([&c](QDialog& edit) {
                 EXPECT_EQ(edit.windowTitle(), "Edit Spelling List");
-                QLineEdit& word = Control<QLineEdit>(edit, "id105");
+                QLineEdit& word = Control<QLineEdit>(edit, "editWordEdit");
                 EXPECT_EQ(word.text(), "dog");
                 word.setText(c.typed);
                 c.editOk ? PressOk(edit) : PressCancel(edit);
@@ -86,7 +84,7 @@ TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
             EXPECT_EQ(WordBox(d).item(1)->text(), c.editOk ? c.typed : QStringLiteral("dog"));
             PressOk(d);
         });
-        run.window->Command(kViewEditList);
+        run.window->Command(Command::ViewEditList);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), c.file);
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
@@ -103,7 +101,7 @@ TEST(ViewEditList, CancelAfterEditsLeavesTheFileByteForByte) {
     run.host.OnDialog([&run](QDialog& d) {
         for (int row : {0, 2}) {
             run.host.OnDialog([](QDialog& edit) {
-                Control<QLineEdit>(edit, "id105").setText(QStringLiteral("cow"));
+                Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("cow"));
                 PressOk(edit);
             });
             DoubleClickRow(WordBox(d), row);
@@ -111,7 +109,7 @@ TEST(ViewEditList, CancelAfterEditsLeavesTheFileByteForByte) {
         EXPECT_EQ(Items(WordBox(d)), (QStringList{"cow", "dog", "cow"}));
         PressCancel(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
 }
@@ -133,7 +131,7 @@ TEST(ViewEditList, DoubleClickPlaysTheWordsOwnSoundAsTheEditOpens) {
         }
         PressCancel(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.host.SoundsPlayed(), sounds);
     for (const HostCall& call : run.host.CallsOf(HostCall::Sound))
@@ -160,7 +158,7 @@ TEST(ViewEditList, ListThatCannotBeOpenedWarnsAndShowsNoDialog) {
             QFile::remove(QStringLiteral("lists/animals.lst"));
             PressOk(d);
         });
-        run.window->Command(kViewEditList);
+        run.window->Command(Command::ViewEditList);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(run.Warnings(),
                   QStringList{QStringLiteral("Error in Opening File: ") + QLatin1String(c.path)});
@@ -176,7 +174,7 @@ TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
     ChooseList(run.host, QStringLiteral("animals"));
     run.host.OnDialog([&run](QDialog& d) {
         run.host.OnDialog([](QDialog& edit) {
-            Control<QLineEdit>(edit, "id105").setText(QStringLiteral("dogs"));
+            Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("dogs"));
             PressOk(edit);
         });
         DoubleClickRow(WordBox(d), 1);
@@ -188,7 +186,7 @@ TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
         EXPECT_EQ(WordBox(d).item(1)->text(), "dogs");
         PressCancel(d);
     });
-    run.window->Command(kViewEditList);
+    run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.Warnings(), QStringList{"Error in Writing File: lists/animals.lst"});
     EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "File Error");

@@ -26,18 +26,18 @@ struct Fields {
 };
 
 Fields Read(QDialog& dialog) {
-    return {Control<QLineEdit>(dialog, "id116").text(),
-            Control<QLineEdit>(dialog, "id117").text(),
-            Control<QLineEdit>(dialog, "id118").text(),
-            Control<QLineEdit>(dialog, "id119").text(),
-            Control<QCheckBox>(dialog, "id121").isChecked(),
-            Control<QCheckBox>(dialog, "id105").isChecked(),
-            Control<QCheckBox>(dialog, "id106").isChecked()};
+    return {Control<QLineEdit>(dialog, "soundDirEdit").text(),
+            Control<QLineEdit>(dialog, "listDirEdit").text(),
+            Control<QLineEdit>(dialog, "logDirEdit").text(),
+            Control<QLineEdit>(dialog, "logResetEdit").text(),
+            Control<QCheckBox>(dialog, "startupSoundCheck").isChecked(),
+            Control<QCheckBox>(dialog, "exitSoundCheck").isChecked(),
+            Control<QCheckBox>(dialog, "backgroundCheck").isChecked()};
 }
 
 // Types into a line edit as a user would, so its length limit applies.
-void Type(QDialog& dialog, const char* id, const QString& text) {
-    auto& edit = Control<QLineEdit>(dialog, id);
+void Type(QDialog& dialog, const char* name, const QString& text) {
+    auto& edit = Control<QLineEdit>(dialog, name);
     edit.selectAll();
     edit.insert(text);
 }
@@ -59,7 +59,7 @@ struct OptionsTest : testing::Test {
     // Runs Options with `action` acting on the open dialog.
     void Options(ScriptedHost::DialogAction action) {
         host.OnDialog(std::move(action));
-        ASSERT_TRUE(window->Command(103));
+        ASSERT_TRUE(window->Command(Command::Options));
         ASSERT_TRUE(host.ScriptDone());
     }
 
@@ -84,16 +84,16 @@ TEST_F(OptionsTest, DialogShowsTheSettingsWithTheFocusOnTheSoundDirectory) {
         PressCancel(dialog);
     });
     EXPECT_EQ(shown, (Fields{"sounds/", "lists/", "logs/", "5", true, false, false}));
-    EXPECT_EQ(focus, "id116");
+    EXPECT_EQ(focus, "soundDirEdit");
     EXPECT_EQ(host.CallsOf(HostCall::Dialog).at(0).text, "Wordlark Options");
 }
 
 TEST_F(OptionsTest, OkAppliesTheSeparatorRuleToEachDirectory) {
     const QString longDir = QStringLiteral("deep/") + QString(100, u'x');
     Options([&](QDialog& dialog) {
-        Type(dialog, "id116", QStringLiteral("snd"));
-        Type(dialog, "id117", QString());
-        Type(dialog, "id118", longDir);
+        Type(dialog, "soundDirEdit", QStringLiteral("snd"));
+        Type(dialog, "listDirEdit", QString());
+        Type(dialog, "logDirEdit", longDir);
         PressOk(dialog);
     });
     EXPECT_EQ(window->CurrentSettings().WavePath, "snd/");
@@ -106,12 +106,12 @@ TEST_F(OptionsTest, CancelChangesNothing) {
     const QString user = window->CurrentSettings().LastUser;
     const QString list = window->CurrentSettings().LastList;
     Options([](QDialog& dialog) {
-        Type(dialog, "id116", QStringLiteral("a"));
-        Type(dialog, "id117", QStringLiteral("b"));
-        Type(dialog, "id118", QStringLiteral("other"));
-        Type(dialog, "id119", QStringLiteral("9"));
-        for (const char* id : {"id121", "id105", "id106"})
-            Control<QCheckBox>(dialog, id).click();
+        Type(dialog, "soundDirEdit", QStringLiteral("a"));
+        Type(dialog, "listDirEdit", QStringLiteral("b"));
+        Type(dialog, "logDirEdit", QStringLiteral("other"));
+        Type(dialog, "logResetEdit", QStringLiteral("9"));
+        for (const char* name : {"startupSoundCheck", "exitSoundCheck", "backgroundCheck"})
+            Control<QCheckBox>(dialog, name).click();
         PressCancel(dialog);
     });
     EXPECT_EQ(window->CurrentSettings().WavePath, "sounds/");
@@ -141,8 +141,8 @@ TEST_F(OptionsTest, OkWithoutChangesMakesTheFirstUserAndListCurrent) {
 
 TEST_F(OptionsTest, NewDirectoriesRebuildTheCatalogue) {
     Options([](QDialog& dialog) {
-        Type(dialog, "id117", QStringLiteral("other"));
-        Type(dialog, "id118", QStringLiteral("other"));
+        Type(dialog, "listDirEdit", QStringLiteral("other"));
+        Type(dialog, "logDirEdit", QStringLiteral("other"));
         PressOk(dialog);
     });
     EXPECT_EQ(window->UserData.Strings(), QStringList{"Zed"});
@@ -158,7 +158,7 @@ TEST_F(OptionsTest, EntryCountIsReadAsAtoiDoesAndComesBackTheSame) {
     for (const auto& [typed, count] : cases) {
         SCOPED_TRACE(typed.toStdString());
         Options([typed](QDialog& dialog) {
-            Type(dialog, "id119", typed);
+            Type(dialog, "logResetEdit", typed);
             PressOk(dialog);
         });
         EXPECT_EQ(window->CurrentSettings().LogReset, count);
@@ -174,8 +174,8 @@ TEST_F(OptionsTest, CountLongerThanTheFieldFromTheSettingsSurvivesOk) {
 
 TEST_F(OptionsTest, PreferencesComeBackFromTheCheckBoxes) {
     Options([](QDialog& dialog) {
-        Control<QCheckBox>(dialog, "id121").click();
-        Control<QCheckBox>(dialog, "id105").click();
+        Control<QCheckBox>(dialog, "startupSoundCheck").click();
+        Control<QCheckBox>(dialog, "exitSoundCheck").click();
         PressOk(dialog);
     });
     EXPECT_EQ(window->CurrentSettings().StartupWave, 0);
@@ -187,7 +187,7 @@ TEST_F(OptionsTest, PreferencesComeBackFromTheCheckBoxes) {
 
 TEST_F(OptionsTest, PictureSwitchedOnWithoutItsFileWarnsAndStaysOff) {
     Options([](QDialog& dialog) {
-        Control<QCheckBox>(dialog, "id106").click();
+        Control<QCheckBox>(dialog, "backgroundCheck").click();
         PressOk(dialog);
     });
     EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
@@ -205,7 +205,7 @@ TEST_F(OptionsTest, PictureIsLoadedOnceAndKeptWhileSwitchedOff) {
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(QStringLiteral("wordlark.bmp"), "BMP"));
     const auto toggle = [](QDialog& dialog) {
-        Control<QCheckBox>(dialog, "id106").click();
+        Control<QCheckBox>(dialog, "backgroundCheck").click();
         PressOk(dialog);
     };
     Options(toggle);

@@ -69,7 +69,7 @@ protected:
             GTEST_SKIP() << "no PulseAudio server reachable; start one with "
                             "eval \"$(scripts/start-test-audio.sh)\"";
         ASSERT_TRUE(dir_->isValid());
-        ASSERT_TRUE(sound_->hasDevice()) << "a server is up, yet no output opened";
+        ASSERT_TRUE(sound_->HasDevice()) << "a server is up, yet no output opened";
     }
 
     static QString fixture(const ToneFile& tone, const QString& tag = {}) {
@@ -100,7 +100,7 @@ protected:
     static Recording recordOnce(const std::function<void()>& act, std::chrono::milliseconds tail) {
         static int n = 0;
         // what an earlier test left playing must not get into this take
-        sound_->play({}, SND_ASYNC | SND_NODEFAULT);
+        sound_->Play({}, SND_ASYNC | SND_NODEFAULT);
         std::this_thread::sleep_for(50ms);
         SinkRecorder recorder(kTestSink, dir_->filePath(QString("take%1.wav").arg(++n)));
         if (!recorder.start()) {
@@ -150,7 +150,7 @@ TEST_P(BackToBack, EverySoundIsHeardWholeInOrderWithoutGaps) {
     const Recording r = record(
         [&] {
             for (std::size_t i = 0; i < steps.size(); ++i)
-                sound_->play(paths[i], steps[i].flags, [&idles, i] { ++idles[i]; });
+                sound_->Play(paths[i], steps[i].flags, [&idles, i] { ++idles[i]; });
         },
         std::chrono::milliseconds(int(steps.back().tone.seconds * 1000) + 300));
 
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------
 
-// Any play() ends a sound still playing, whether something audible follows or not.
+// Any Play() ends a sound still playing, whether something audible follows or not.
 
 struct Interruption {
     const char* name;
@@ -209,9 +209,9 @@ TEST_P(NewSound, CutsOneStillPlaying) {
 
     const Recording r = record(
         [&] {
-            sound_->play(first, SND_ASYNC);
+            sound_->Play(first, SND_ASYNC);
             std::this_thread::sleep_for(100ms);
-            sound_->play(second, c.flags);
+            sound_->Play(second, c.flags);
         },
         600ms);
 
@@ -257,7 +257,7 @@ TEST_P(UnplayableFile, GivesChimeOrSilence) {
         f.write(c.contents);
     }
 
-    const Recording r = record([&] { sound_->play(path, c.flags); });
+    const Recording r = record([&] { sound_->Play(path, c.flags); });
 
     const std::vector<Span> spans = soundSpans(r);
     if (!c.chime) {
@@ -370,9 +370,9 @@ TEST(SoundOutputWithoutDevice, PlayIsSilentAndReturnsAtOnce) {
             qputenv("PULSE_SERVER", "unix:/nonexistent/wordlark/native");
             SoundOutput sound;
             int idles = 0;
-            sound.play(path, SND_SYNC, [&] { ++idles; });
-            sound.play(dir.filePath("missing.wav"), SND_SYNC, [&] { ++idles; });
-            std::_Exit(sound.hasDevice() ? 2 : idles != 0 ? 3 : 0);
+            sound.Play(path, SND_SYNC, [&] { ++idles; });
+            sound.Play(dir.filePath("missing.wav"), SND_SYNC, [&] { ++idles; });
+            std::_Exit(sound.HasDevice() ? 2 : idles != 0 ? 3 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }

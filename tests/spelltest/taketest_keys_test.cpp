@@ -29,7 +29,8 @@ QString Highlighted() {
 
 // The user box's text as it stands.
 QString UserBoxText() {
-    auto* box = QApplication::activeModalWidget()->findChild<QComboBox*>(QStringLiteral("id110"));
+    auto* box =
+        QApplication::activeModalWidget()->findChild<QComboBox*>(QStringLiteral("userCombo"));
     return box != nullptr ? box->currentText() : QStringLiteral("(no user box)");
 }
 

@@ -41,7 +41,7 @@ void Wait(int ms) {
 ScriptedHost::DialogAction Answer(const QString& text) {
     return [text](QDialog& dialog) {
         Wait(400);
-        Control<QLineEdit>(dialog, "id101").setText(text);
+        Control<QLineEdit>(dialog, "answerEdit").setText(text);
         PressOk(dialog);
     };
 }
@@ -72,7 +72,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
                  {QStringLiteral("logs")});
 
     SoundOutput output;
-    ASSERT_TRUE(output.hasDevice());
+    ASSERT_TRUE(output.HasDevice());
 
     // One whole test, recorded. A take in which the machine fell behind (a break
     // inside a steady tone: a sound cannot pause by itself) says nothing about the
@@ -81,7 +81,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
         QFile::remove(QStringLiteral("logs/Sarah.log"));
         ScriptedHost host;
         host.soundOutput = [&output](const QString& path, unsigned flags) {
-            output.play(path, flags, [] { QCoreApplication::processEvents(); });
+            output.Play(path, flags, [] { QCoreApplication::processEvents(); });
         };
         TSpellWindow window(host, QStringLiteral("Wordlark"));
         window.RefreshCatalogue();

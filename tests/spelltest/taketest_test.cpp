@@ -33,7 +33,7 @@ struct TestRun : WindowRun {
 
 ScriptedHost::DialogAction Answer(const QString& text) {
     return [text](QDialog& dialog) {
-        Control<QLineEdit>(dialog, "id101").setText(text);
+        Control<QLineEdit>(dialog, "answerEdit").setText(text);
         PressOk(dialog);
     };
 }
@@ -85,7 +85,7 @@ TEST(TakeTest, ScoresAreTheIntegerPercentOfWordsRightAtTheFirstTry) {
         }
         QString shown;
         run.host.OnDialog([&shown](QDialog& dialog) {
-            shown = Control<QLabel>(dialog, "id108").text();
+            shown = Control<QLabel>(dialog, "scoreLabel").text();
             PressOk(dialog);
         });
         run.window->CmTakeTest();
@@ -110,9 +110,9 @@ TEST(TakeTest, ThreeWrongAnswersShowTheCorrectSpelling) {
     run.host.OnDialog(Answer(QStringLiteral("kat")));
     run.host.OnDialog([](QDialog& dialog) {
         // The second try opens with the previous answer, selected as a whole.
-        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").text(), "kat");
-        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").selectedText(), "kat");
-        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("catt"));
+        EXPECT_EQ(Control<QLineEdit>(dialog, "answerEdit").text(), "kat");
+        EXPECT_EQ(Control<QLineEdit>(dialog, "answerEdit").selectedText(), "kat");
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("catt"));
         PressOk(dialog);
     });
     run.host.OnDialog(Answer(QStringLiteral("ca")));
@@ -205,7 +205,7 @@ TEST(TakeTest, CancelAtASecondTryGivesUpTheWordOnlyAndCountsItMissed) {
     run.host.OnDialog(Answer(QStringLiteral("kat")));
     run.host.OnDialog([](QDialog& dialog) {
         // Esc at the second try leaves the record as it was.
-        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("typed"));
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("typed"));
         PressKey(dialog, Qt::Key_Escape);
     });
     run.host.OnDialog(Answer(QStringLiteral("dog")));
@@ -221,10 +221,10 @@ TEST(TakeTest, EnterInTheAnswerBoxIsOk) {
     TestRun run({QStringLiteral("cat")});
     AcceptSetup(run.host);
     run.host.OnDialog([](QDialog& dialog) {
-        EXPECT_EQ(Control<QLabel>(dialog, "id115").text(), "Word #1 of 1");
-        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").text(), "");
-        EXPECT_EQ(Control<QLineEdit>(dialog, "id101").maxLength(), 19);
-        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("cat"));
+        EXPECT_EQ(Control<QLabel>(dialog, "wordCaptionLabel").text(), "Word #1 of 1");
+        EXPECT_EQ(Control<QLineEdit>(dialog, "answerEdit").text(), "");
+        EXPECT_EQ(Control<QLineEdit>(dialog, "answerEdit").maxLength(), 19);
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("cat"));
         PressKey(dialog, Qt::Key_Return);
     });
     run.host.OnDialog([](QDialog& d) { PressOk(d); });
@@ -237,11 +237,11 @@ TEST(TakeTest, RepeatReplaysTheWordAndPutsTheCaretAfterTheText) {
     TestRun run({QStringLiteral("cats")});
     AcceptSetup(run.host);
     run.host.OnDialog([&run](QDialog& dialog) {
-        auto& answer = Control<QLineEdit>(dialog, "id101");
+        auto& answer = Control<QLineEdit>(dialog, "answerEdit");
         answer.setText(QStringLiteral("kat"));
         answer.selectAll();
         run.host.calls.clear();
-        ClickButton(dialog, "id107");
+        ClickButton(dialog, "repeatButton");
         EXPECT_EQ(run.host.SoundsPlayed(), QStringList({"sounds/cats.wav"}));
         EXPECT_EQ(run.host.calls.front().flags, SND_ASYNC | SND_NODEFAULT);
         EXPECT_FALSE(answer.hasSelectedText());
@@ -299,12 +299,12 @@ TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
     WriteFile(QStringLiteral("lists/animals.lst"), "dog\r\n");
     run.window->RefreshCatalogue();
     run.host.OnDialog([&run](QDialog& dialog) {
-        auto& users = Control<QComboBox>(dialog, "id110");
+        auto& users = Control<QComboBox>(dialog, "userCombo");
         EXPECT_TRUE(users.isVisible());
-        EXPECT_FALSE(Control<QLabel>(dialog, "id120").isVisible());
+        EXPECT_FALSE(Control<QLabel>(dialog, "hintLabel").isVisible());
         EXPECT_EQ(users.currentText(), "Sarah");
         EXPECT_EQ(users.lineEdit()->maxLength(), 19);
-        auto& lists = Control<QListWidget>(dialog, "id111");
+        auto& lists = Control<QListWidget>(dialog, "listsList");
         ASSERT_NE(lists.currentItem(), nullptr);
         EXPECT_EQ(lists.currentItem()->text(), "week1");
         users.setEditText(QStringLiteral("Mary Ann"));
@@ -325,10 +325,10 @@ TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
     WriteFile(QStringLiteral("lists/animals.lst"), "dog\r\n");
     run.window->RefreshCatalogue();
     run.host.OnDialog([](QDialog& dialog) {
-        EXPECT_FALSE(Control<QComboBox>(dialog, "id110").isVisible());
-        EXPECT_FALSE(Control<QLabel>(dialog, "id121").isVisible());
-        EXPECT_TRUE(Control<QLabel>(dialog, "id120").isVisible());
-        auto& lists = Control<QListWidget>(dialog, "id111");
+        EXPECT_FALSE(Control<QComboBox>(dialog, "userCombo").isVisible());
+        EXPECT_FALSE(Control<QLabel>(dialog, "userLabel").isVisible());
+        EXPECT_TRUE(Control<QLabel>(dialog, "hintLabel").isVisible());
+        auto& lists = Control<QListWidget>(dialog, "listsList");
         QListWidgetItem* animals = lists.item(0);
         lists.setCurrentItem(animals);
         emit lists.itemDoubleClicked(animals);
@@ -349,8 +349,8 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 
     run.host.OnDialog([](QDialog& dialog) {
-        Control<QComboBox>(dialog, "id110").setEditText(QString());
-        Control<QListWidget>(dialog, "id111").clearSelection();
+        Control<QComboBox>(dialog, "userCombo").setEditText(QString());
+        Control<QListWidget>(dialog, "listsList").clearSelection();
         PressOk(dialog);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(1));
@@ -369,8 +369,8 @@ TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {
     AcceptSetup(run.host);
     run.host.OnDialog(Answer(QStringLiteral("kat")));
     run.host.OnDialog([](QDialog& dialog) {
-        ClickButton(dialog, "id107");
-        Control<QLineEdit>(dialog, "id101").setText(QStringLiteral("cat"));
+        ClickButton(dialog, "repeatButton");
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("cat"));
         PressOk(dialog);
     });
     run.host.OnDialog([](QDialog& d) { PressOk(d); });

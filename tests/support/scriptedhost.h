@@ -74,10 +74,10 @@ template <typename W> W& Control(QDialog& dialog, const char* name) {
 }
 void ClickButton(QDialog& dialog, const char* name);
 inline void PressOk(QDialog& dialog) {
-    ClickButton(dialog, "id1");
+    ClickButton(dialog, "okButton");
 }
 inline void PressCancel(QDialog& dialog) {
-    ClickButton(dialog, "id2");
+    ClickButton(dialog, "cancelButton");
 }
 // Sends a key press to the widget that has the focus in the dialog.
 void PressKey(QDialog& dialog, int key, const QString& text = QString());

@@ -1,8 +1,23 @@
-#include "listname.h"
+#include "namerules.h"
 
 #include "fileutil.h"
 
 namespace wl {
+
+QString UserNameFault(const QString& name) {
+    const NameCharacters found = ScanNameCharacters(name);
+    if (found.blank)
+        return QStringLiteral("A user name cannot contain a blank.\n"
+                              "Please type the name as one word.");
+    if (found.separator)
+        return QStringLiteral("A user name cannot contain '/' or '\\'.");
+    if (name.startsWith(u'.'))
+        return QStringLiteral(
+            "A user name cannot begin with '.', as its log file would be hidden.");
+    if (found.control)
+        return QStringLiteral("A user name cannot contain a control character.");
+    return {};
+}
 
 QString ListNameFault(const QString& name) {
     if (name.isEmpty())
