@@ -50,6 +50,14 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
     return file.commit();
 }
 
+QString LeftWhole(const QString& text, qsizetype units) {
+    if (units < 0 || text.size() <= units)
+        return text;
+    if (units > 0 && text.at(units - 1).isHighSurrogate() && text.at(units).isLowSurrogate())
+        --units;
+    return text.left(units);
+}
+
 NameCharacters ScanNameCharacters(const QString& name) {
     NameCharacters found;
     for (const QChar c : name) {

@@ -23,6 +23,10 @@ QStringList FindFiles(const QString& dir, const QString& extension);
 // untouched, on any failure.
 bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
+// The first `units` UTF-16 units of `text`, or one fewer when the cut would part
+// a surrogate pair: a name cut to length never ends in half a character.
+QString LeftWhole(const QString& text, qsizetype units);
+
 // What in a typed name keeps it from naming a file inside its own directory (a
 // separator) or from being one blank-separated field of the event log (a blank or
 // a control character).

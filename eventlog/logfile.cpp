@@ -7,7 +7,7 @@
 namespace wl {
 
 QString LogFilePath(const QString& logPath, const QString& userName) {
-    return logPath + userName.left(8) + QStringLiteral(".log");
+    return logPath + LeftWhole(userName, 8) + QStringLiteral(".log");
 }
 
 QString UserNameFault(const QString& name) {

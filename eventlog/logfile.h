@@ -7,7 +7,8 @@
 namespace wl {
 
 // A user's log: the log directory, the first 8 characters of the name as they
-// stand, and ".log". Users whose names agree in 8 characters share a log.
+// stand (7 when the 8th would be half a character), and ".log". Users whose names
+// agree in 8 characters share a log.
 QString LogFilePath(const QString& logPath, const QString& userName);
 
 // Why `name` cannot be a user's name, or an empty string when it can. The name

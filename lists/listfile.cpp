@@ -63,7 +63,7 @@ QString WordSoundFileName(const QString& word) {
     const auto blank = name.indexOf(u' ');
     if (blank >= 0)
         name.remove(blank, 1);
-    return name.left(8) + QStringLiteral(".wav");
+    return LeftWhole(name, 8) + QStringLiteral(".wav");
 }
 
 } // namespace wl

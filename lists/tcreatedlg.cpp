@@ -24,6 +24,7 @@ TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listD
     : TDialog(parent), host_(host), ListDir(listDir), ui_(std::make_unique<Ui::TCreateDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
+    KeepWholeCharacters(NameBox());
     connect(&NameBox(), &TKEdit::focusLost, this, &TCreateDlg::EvNameKillFocus);
 }
 
@@ -38,7 +39,7 @@ TLowerCaseEdit& TCreateDlg::WordsBox() const {
 }
 
 QString TCreateDlg::NameInBox() const {
-    return NameBox().text().section(u'\n', 0, 0).left(kMaxListNameChars);
+    return LeftWhole(NameBox().text().section(u'\n', 0, 0), kMaxListNameChars);
 }
 
 QString TCreateDlg::ListFilePath(const QString& name) const {
@@ -113,7 +114,7 @@ void TCreateDlg::accept() {
     QStringList words;
     for (const QString& line : lines) {
         if (!line.isEmpty())
-            words.append(line.left(kMaxEntryChars)); // at most a wrap blank goes
+            words.append(LeftWhole(line, kMaxEntryChars)); // at most a wrap blank goes
     }
     const QByteArray text = ListFileText(words);
 

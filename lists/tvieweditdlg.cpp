@@ -48,7 +48,7 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     // Even an edit that is cancelled has the file written back at OK.
     Changed = true;
     const int index = ui_->id111->row(item);
-    EditWordXfer = item->text().left(kMaxEntryChars);
+    EditWordXfer = LeftWhole(item->text(), kMaxEntryChars);
     host_.sndPlaySound(ViewWavePath + WordSoundFileName(EditWordXfer), SND_ASYNC | SND_NODEFAULT);
     TEditWordDlg dialog(this, EditWordXfer);
     if (host_.Execute(dialog) == IDCANCEL)

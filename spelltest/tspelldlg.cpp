@@ -1,5 +1,6 @@
 #include "tspelldlg.h"
 
+#include "fileutil.h"
 #include "ui_tscoredlg.h"
 #include "ui_tspelldlg.h"
 
@@ -18,6 +19,7 @@ TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer)
     FinishSetup(true);
     PlaceAt(23, 32);
     ui_->id101->setMaxLength(kAnswerChars);
+    KeepWholeCharacters(*ui_->id101);
 
     const QIcon face(QStringLiteral(":/pictures/repeat.png"));
     const QIcon pressed(QStringLiteral(":/pictures/repeat-pressed.png"));
@@ -36,7 +38,7 @@ TSpellDlg::~TSpellDlg() = default;
 void TSpellDlg::showEvent(QShowEvent* event) {
     // Each try opens afresh from the record: the previous answer, selected as a
     // whole so typing replaces it.
-    ui_->id101->setText(transfer_.Answer.left(kAnswerChars));
+    ui_->id101->setText(LeftWhole(transfer_.Answer, kAnswerChars));
     ui_->id115->setText(transfer_.WordCaption);
     ui_->id101->selectAll();
     ui_->id101->setFocus();

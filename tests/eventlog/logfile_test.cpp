@@ -63,6 +63,10 @@ TEST(LogFilePath, UsesTheFirstEightCharactersAsTheyStand) {
               "logs/Christop.log");
     EXPECT_EQ(LogFilePath(QStringLiteral("logs/"), QStringLiteral("Sam")), "logs/Sam.log");
     EXPECT_EQ(LogFilePath(QString(), QString()), ".log");
+    // Never half an emoji: the file name would be no valid UTF-8.
+    EXPECT_EQ(
+        LogFilePath(QStringLiteral("logs/"), QString::fromUtf8("Anna\xc3\xafse\xf0\x9f\x98\x80x")),
+        QString::fromUtf8("logs/Anna\xc3\xafse.log"));
 }
 
 TEST(AppendLogLine, AddsAtTheEndOfAnExistingLogInAnyCase) {

@@ -52,9 +52,10 @@ TEST(WordSoundFileName, RemovesTheFirstBlankAndKeepsEightCharacters) {
         {"a lot of", "alot of.wav"},
         {"ice cream cone", "icecream.wav"},
         {"Cat", "Cat.wav"},
+        {"sevenle\xf0\x9f\x98\x80s", "sevenle.wav"},
     };
     for (const auto& [word, file] : cases)
-        EXPECT_EQ(WordSoundFileName(QString::fromLatin1(word)), QString::fromLatin1(file)) << word;
+        EXPECT_EQ(WordSoundFileName(QString::fromUtf8(word)), QString::fromUtf8(file)) << word;
 }
 
 TEST(WordArray, RoomGrowsInStepsOfThirtyAndNeverShrinks) {
