@@ -5,7 +5,9 @@
 #include "taboutdlg.h"
 #include "ui_mainmenu.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QImageReader>
 #include <QMenu>
 #include <QPainter>
@@ -178,9 +180,11 @@ void TSpellWindow::CmAbout() {
 }
 
 bool TSpellWindow::CheckBackgroundFile() {
-    // A file that is there but is no readable picture counts as missing.
-    QImageReader reader(ResolveFileCase(kBackgroundFile));
-    if (reader.canRead())
+    // A file that is there but is no readable picture counts as missing, and so
+    // does a FIFO or a device, which could block the read or never end.
+    QFile file;
+    if (OpenRegularFile(file, ResolveFileCase(kBackgroundFile), QIODevice::ReadOnly) &&
+        QImageReader(&file).canRead())
         return true;
     BitmapOption = 0;
     host_.MessageBeep(MB_ICONEXCLAMATION);
@@ -190,9 +194,12 @@ bool TSpellWindow::CheckBackgroundFile() {
 }
 
 void TSpellWindow::LoadBackground() {
-    QPixmap picture(ResolveFileCase(kBackgroundFile));
+    QFile file;
+    if (!OpenRegularFile(file, ResolveFileCase(kBackgroundFile), QIODevice::ReadOnly))
+        return;
+    const QImage picture = QImageReader(&file).read();
     if (!picture.isNull())
-        Background = std::move(picture);
+        Background = QPixmap::fromImage(picture);
 }
 
 void TSpellWindow::Paint(QPainter& painter) {

@@ -41,9 +41,11 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
 }
 
 AppendResult AppendLogLine(const QString& path, const QByteArray& line) {
-    QFile file(ResolveFileCase(path));
-    // Unbuffered, so the line reaches the file in one write at its end.
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+    QFile file;
+    // Unbuffered, so the line reaches the file in one write at its end. A FIFO
+    // would block the open until something read it.
+    if (!OpenRegularFile(file, ResolveFileCase(path),
+                         QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return AppendResult::OpenFailed;
     const qint64 before = file.size();
     if (file.write(line) == line.size())

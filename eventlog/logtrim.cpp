@@ -120,8 +120,8 @@ private:
 
 TrimResult TrimLogFile(const QString& path, int keep) {
     const QString actual = ResolveFileCase(path);
-    QFile log(actual);
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile log;
+    if (!OpenRegularFile(log, actual, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TrimResult::CannotOpen;
 
     // First pass: how many tokens, and so how many entries, the log holds now.

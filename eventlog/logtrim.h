@@ -6,7 +6,7 @@ namespace wl {
 
 enum class TrimResult {
     Trimmed,
-    CannotOpen,  // the log is missing or unreadable; nothing was changed
+    CannotOpen,  // the log is missing, unreadable or no regular file; nothing was changed
     CannotWrite, // the shorter log could not be written or put in place; the old one is whole
 };
 

@@ -43,8 +43,8 @@ QString EntryRow(const std::array<QByteArray, kFields>& fields, QByteArray& row)
 } // namespace
 
 std::optional<LogView> ReadLogView(const QString& path) {
-    QFile file(ResolveFileCase(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (!OpenRegularFile(file, ResolveFileCase(path), QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     LogView view;
     LogTokenReader reader(file);

@@ -21,7 +21,7 @@ inline const QString EmptyLogRow = QStringLiteral("\t\t\t\t");
 // Reads a log five tokens to an entry without regard to line ends, as every log
 // this program has written reads, including those ending in a line of blanks.
 // A time such as 9:05a.m. is shown as 9:05 a.m. Nothing when the log cannot be
-// opened.
+// opened or is no regular file.
 std::optional<LogView> ReadLogView(const QString& path);
 
 // "Average score for Sam: 90" over the entries shown, or a row saying that there

@@ -33,12 +33,13 @@ bool TViewEditDlg::SetupWindow() {
     // Written back under the name it was found by, so that a list from an old
     // disk (ANIMALS.LST) does not get a twin in another case.
     ListFile = ResolveFileCase(ListFile);
-    const std::optional<QStringList> entries = ReadListEntries(ListFile);
+    QByteArray text;
     ItemCount = 0;
-    if (!entries)
+    if (ReadRegularFile(ListFile, -1, text).status != FileRead::Read)
         return false;
-    for (const QString& entry : *entries) {
-        ui_->id111->addItem(entry);
+    asRead_ = SplitListFile(text);
+    for (const ListEntry& entry : std::as_const(asRead_)) {
+        ui_->id111->addItem(entry.text);
         ++ItemCount;
     }
     return true;
@@ -61,7 +62,7 @@ void TViewEditDlg::accept() {
         QStringList entries;
         for (int i = 0; i < ItemCount; ++i)
             entries.append(ui_->id111->item(i)->text());
-        if (!WriteFileAtomically(ListFile, ListFileText(entries))) {
+        if (!WriteFileAtomically(ListFile, ListFileText(entries, asRead_))) {
             // The old file is whole; the dialog stays open so the edits are not lost unseen.
             host_.MessageBeep(MB_ICONEXCLAMATION);
             host_.MessageBox(this, QStringLiteral("Error in Writing File: %1").arg(ListFile),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostservices.h"
+#include "listfile.h"
 #include "tdialog.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ namespace wl {
 // View/Edit Spelling List: every entry of a list file in file order. A
 // double-click plays the word's sound and lets it be retyped in place; OK writes
 // the file back once a word has been double-clicked, Cancel drops every change.
+// Words left as they were are written back with the very bytes they were read
+// with.
 class TViewEditDlg : public TDialog {
 public:
     TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
@@ -35,6 +38,7 @@ private:
     void EvWordDblClk(QListWidgetItem* item);
 
     HostServices& host_;
+    QList<ListEntry> asRead_;
     QString ListFile;
     QString ViewWavePath;
     QString ListName; // for the caption

@@ -1,14 +1,18 @@
 // What the user sees when the disk fails under the program's own writes.
+#include "hangguard.h"
 #include "scratchdisk.h"
 #include "scriptedhost.h"
 #include "spellwindow.h"
 #include "workdir.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace wl;
 using namespace wl::test;
@@ -112,4 +116,69 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         EXPECT_TRUE(QFile::exists(QStringLiteral("lists/week1.lst")));
         EXPECT_TRUE(QFile::exists(QStringLiteral("sounds/cat.wav")));
     }
+}
+
+TEST(WindowFaults, FilesThatAreNoRegularFilesAreRefusedEverywhere) {
+    TempWorkDir dir;
+    const auto fifo = [](const char* path) {
+        return mkfifo(QFile::encodeName(QString::fromLatin1(path)).constData(), 0666) == 0;
+    };
+    QDir().mkpath(QStringLiteral("lists"));
+    QDir().mkpath(QStringLiteral("logs"));
+    ASSERT_TRUE(fifo("wordlark.ini"));
+    ASSERT_TRUE(fifo("wordlark.bmp"));
+    ASSERT_TRUE(fifo("lists/fifo.lst"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("lists/zero.lst")));
+    ASSERT_TRUE(fifo("logs/Fifo.log"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("logs/Zero.log")));
+    WriteFile(QStringLiteral("lists/good.lst"), "cat\r\n");
+    WriteFile(QStringLiteral("logs/Sam.log"), "Sam good 90 3/7/1995  9:05a.m.\r\n");
+
+    ScriptedHost host;
+    HangGuard guard("the main window over FIFOs and devices", std::chrono::seconds(10));
+    {
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        // The settings and the picture are refused as if they were missing.
+        EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), 2u);
+        window.ListPath = QStringLiteral("lists/");
+        window.LogPath = QStringLiteral("logs/");
+        window.LogReset = 5;
+        window.StartupWave = 0;
+        window.ExitWave = 0;
+        window.SetupWindow();
+        EXPECT_EQ(window.ListData.Strings(), QStringList{"good"});
+        EXPECT_EQ(window.UserData.Strings(), QStringList{"Sam"});
+
+        EXPECT_FALSE(window.LoadSpellingList(QStringLiteral("zero")));
+        EXPECT_FALSE(window.LoadSpellingList(QStringLiteral("fifo")));
+        host.OnDialog([](QDialog& d) {
+            Control<QComboBox>(d, "id109").setEditText(QStringLiteral("Fifo"));
+            PressOk(d);
+        });
+        window.CmViewEventLog();
+        host.OnDialog([](QDialog& d) {
+            Control<QComboBox>(d, "id109").setEditText(QStringLiteral("Zero"));
+            PressOk(d);
+        });
+        window.CmResetEventLog();
+        window.LastUser = QStringLiteral("Fifo");
+        window.LastList = QStringLiteral("good");
+        window.RightCount = 100;
+        window.AppendLogEntry();
+        EXPECT_TRUE(host.ScriptDone());
+    }
+    QStringList texts;
+    for (const HostCall& call : host.CallsOf(HostCall::MessageBox))
+        texts.append(call.text.section(u'\n', 0, 0));
+    EXPECT_EQ(texts, (QStringList{"Error in opening WORDLARK.INI", "Unable to open 'WORDLARK.BMP'",
+                                  "Error in Opening File: lists/zero.lst",
+                                  "Error in Opening File: lists/fifo.lst",
+                                  "Error in opening log file: logs/Fifo.log",
+                                  "Error in opening log file:  'logs/Zero.log'",
+                                  "Error in opening log file.",
+                                  // Nothing replaces the FIFO at exit.
+                                  "Error in writing WORDLARK.INI"}));
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), static_cast<size_t>(texts.size()));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("wordlark.ini")).isFile());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("logs/Fifo.log")).isFile());
 }

@@ -195,3 +195,26 @@ TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
 }
+
+TEST(ViewEditList, WordsLeftAsTheyWereKeepTheirBytesWhateverTheirEncoding) {
+    // One Latin-1 line among UTF-8 ones, a lone CR, and a line split at 19 letters.
+    const QByteArray file = "caf\xe9\r\n\xc3\xa9t\xc3\xa9\rdog\nabcdefghijklmnopqrstu\r\n";
+    ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([&run](QDialog& d) {
+        EXPECT_EQ(Items(WordBox(d)), (QStringList{QString::fromLatin1("caf\xe9"),
+                                                  QString::fromUtf8("\xc3\xa9t\xc3\xa9"), "dog",
+                                                  "abcdefghijklmnopqrs", "tu"}));
+        run.host.OnDialog([](QDialog& edit) {
+            Control<QLineEdit>(edit, "id105").setText(QStringLiteral("dogs"));
+            PressOk(edit);
+        });
+        DoubleClickRow(WordBox(d), 2);
+        PressOk(d);
+    });
+    run.window->Command(kViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")),
+              "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\ndogs\r\nabcdefghijklmnopqrs\r\ntu\r\n");
+    EXPECT_TRUE(run.Warnings().isEmpty());
+}
