@@ -112,6 +112,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
     return file.commit();
 }
 
+RemoveResult RemoveFile(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return RemoveResult::Removed;
+    return errno == ENOENT || errno == ENOTDIR ? RemoveResult::Missing : RemoveResult::Failed;
+}
+
 QString LeftWhole(const QString& text, qsizetype units) {
     if (units < 0 || text.size() <= units)
         return text;

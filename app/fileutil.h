@@ -40,6 +40,11 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data)
 // file (a device must never be replaced, least of all when run as root).
 bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
+// Removing a file: one that is not there is no failure, since two words can share
+// one sound file and a log may never have been written.
+enum class RemoveResult { Removed, Missing, Failed };
+RemoveResult RemoveFile(const QString& path);
+
 // The first `units` UTF-16 units of `text`, or one fewer when the cut would part
 // a surrogate pair: a name cut to length never ends in half a character.
 QString LeftWhole(const QString& text, qsizetype units);

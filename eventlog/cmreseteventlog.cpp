@@ -5,8 +5,6 @@
 #include "spellwindow.h"
 #include "tuserdlg.h"
 
-#include <QFile>
-
 namespace wl {
 
 void TSpellWindow::CmResetEventLog() {
@@ -16,14 +14,22 @@ void TSpellWindow::CmResetEventLog() {
         return;
 
     const QString path = LogFileName(UserData.GetSelString(kMaxNameChars));
+    QString text;
     if (LogReset == 0) {
+        const QString actual = ResolveFileCase(path);
+        const RemoveResult removed = RemoveFile(actual);
         // A missing log is no error: either way the user leaves the catalogue.
-        QFile::remove(ResolveFileCase(path));
         RefreshCatalogue();
+        if (removed != RemoveResult::Failed)
+            return;
+        text = QStringLiteral("Unable to delete the event log '%1'.\nCheck that its directory "
+                              "can be written.")
+                   .arg(actual);
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this, text, QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
 
-    QString text;
     switch (TrimLogFile(path, LogReset)) {
     case TrimResult::Trimmed:
         return;

@@ -58,7 +58,7 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    if (!QFile::remove(listOnDisk) && QFile::exists(listOnDisk)) {
+    if (RemoveFile(listOnDisk) == RemoveResult::Failed) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
         host_.MessageBox(this,
                          QStringLiteral("Unable to delete the spelling list file '%1'.\n"
@@ -83,7 +83,8 @@ void TSpellWindow::CmDeleteList() {
                     own.append(sound);
                 continue;
             }
-            if (!QFile::remove(sound) && QFile::exists(sound))
+            // The sound of an earlier word of the same name is gone already.
+            if (RemoveFile(sound) == RemoveResult::Failed)
                 failed.append(sound);
         }
     }

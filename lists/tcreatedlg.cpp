@@ -63,7 +63,11 @@ bool TCreateDlg::ListExists() {
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return true;
     probe.close();
-    probe.remove();
+    // Left behind, the empty file would be a list of that name.
+    if (RemoveFile(path) == RemoveResult::Failed)
+        Warn(QStringLiteral("Unable to delete the empty file '%1' made to try the name.\n"
+                            "Delete it, or it stands as an empty spelling list.")
+                 .arg(path));
     return false;
 }
 
@@ -130,9 +134,11 @@ void TCreateDlg::accept() {
     const bool written = file.write(text) == text.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.remove();
-        Warn(QStringLiteral("Unable to write the spelling list file '%1':\n%2.").arg(path, reason));
+        QString text = QStringLiteral("Unable to write the spelling list file '%1':\n%2.")
+                           .arg(path, file.errorString());
+        if (RemoveFile(path) == RemoveResult::Failed)
+            text += QStringLiteral("\nThe part written could not be deleted either.");
+        Warn(text);
         return;
     }
     ListName = name;

@@ -182,3 +182,42 @@ TEST(WindowFaults, FilesThatAreNoRegularFilesAreRefusedEverywhere) {
     EXPECT_FALSE(QFileInfo(QStringLiteral("wordlark.ini")).isFile());
     EXPECT_FALSE(QFileInfo(QStringLiteral("logs/Fifo.log")).isFile());
 }
+
+TEST(WindowFaults, ResetOnAReadOnlyDiskWarnsAndKeepsTheLog) {
+    struct Case {
+        const char* name;
+        int logReset;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"deleting the log", 0, "Unable to delete the event log 'logs/Sarah.log'."},
+        {"trimming the log", 1, "Error in writing log file:  'logs/Sarah.log'"},
+    };
+    const QByteArray log = "Sarah wk 90 1/1/1995  9:00a.m.\r\nSarah wk 80 1/1/1995  9:05a.m.\r\n"
+                           "Sarah wk 70 1/1/1995  9:10a.m.\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDisk disk(256);
+        REQUIRE_SCRATCH_DISK(disk);
+        InDir in(disk.Dir());
+        QByteArray settings = kSettings;
+        settings.replace("LogReset=5", "LogReset=" + QByteArray::number(c.logReset));
+        WriteFile(QStringLiteral("wordlark.ini"), settings);
+        WriteFile(QStringLiteral("logs/Sarah.log"), log);
+        ScriptedHost host;
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        window.RefreshCatalogue();
+        ASSERT_TRUE(disk.MakeReadOnly());
+        host.OnDialog([](QDialog& d) { PressOk(d); }); // Sarah, the last user
+        window.CmResetEventLog();
+        EXPECT_TRUE(host.ScriptDone());
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(QLatin1String(c.warning)))
+            << boxes[0].text.toStdString();
+        EXPECT_EQ(boxes[0].caption, "File Error");
+        ASSERT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), log);
+        EXPECT_EQ(window.UserData.Strings(), QStringList{"Sarah"});
+    }
+}
