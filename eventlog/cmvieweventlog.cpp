@@ -16,17 +16,26 @@ void TSpellWindow::CmViewEventLog() {
     LogData.Clear();
     LastUser = UserData.GetSelString(kMaxNameChars);
     const QString path = LogFileName(LastUser);
-    const std::optional<LogView> view = ReadLogView(path);
-    if (!view) {
+    LogView view;
+    const FileRead read = ReadLogView(path, kMaxViewedLogBytes, view);
+    if (read.status == FileRead::CannotOpen) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
         host_.MessageBox(this, QStringLiteral("Error in opening log file: ") + path,
                          QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    for (const QString& row : view->rows)
+    if (read.status == FileRead::TooLarge) {
+        host_.MessageBeep(MB_ICONEXCLAMATION);
+        host_.MessageBox(this,
+                         QStringLiteral("The event log '%1' is too large to show here (%2 KB).")
+                             .arg(path, QString::number((read.size + 1023) / 1024)),
+                         QStringLiteral("View Event Log"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    for (const QString& row : std::as_const(view.rows))
         LogData.AddString(row);
     LogData.AddString(EmptyLogRow);
-    LogData.AddString(AverageRow(LastUser, *view));
+    LogData.AddString(AverageRow(LastUser, view));
 
     TViewLogDlg log(this, LogData);
     host_.Execute(log);

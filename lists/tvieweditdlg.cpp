@@ -28,21 +28,22 @@ TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& l
 
 TViewEditDlg::~TViewEditDlg() = default;
 
-bool TViewEditDlg::SetupWindow() {
+FileRead TViewEditDlg::SetupWindow() {
     setWindowTitle(QStringLiteral("View/Edit List: %1").arg(ListName));
     // Written back under the name it was found by, so that a list from an old
     // disk (ANIMALS.LST) does not get a twin in another case.
     ListFile = ResolveFileCase(ListFile);
     QByteArray text;
+    const FileRead read = ReadRegularFile(ListFile, kMaxEditedListBytes, text);
     ItemCount = 0;
-    if (ReadRegularFile(ListFile, -1, text).status != FileRead::Read)
-        return false;
+    if (read.status != FileRead::Read)
+        return read;
     asRead_ = SplitListFile(text);
     for (const ListEntry& entry : std::as_const(asRead_)) {
         ui_->id111->addItem(entry.text);
         ++ItemCount;
     }
-    return true;
+    return read;
 }
 
 void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {

@@ -27,9 +27,9 @@ public:
                  const QString& wavePath);
     ~TViewEditDlg() override;
 
-    // Sets the caption and fills the word box from the list file; false, with
-    // the box empty, when the file cannot be opened.
-    bool SetupWindow();
+    // Sets the caption and fills the word box from the list file; anything but
+    // Read leaves the box empty. A file over kMaxEditedListBytes is not read.
+    FileRead SetupWindow();
 
 protected:
     void accept() override;

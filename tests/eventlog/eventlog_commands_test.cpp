@@ -1,3 +1,4 @@
+#include "logview.h"
 #include "scriptedhost.h"
 #include "spellwindow.h"
 #include "tviewlogdlg.h"
@@ -303,4 +304,23 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
     });
     EXPECT_TRUE(window->Command(108));
     EXPECT_EQ(ReadFile(QStringLiteral("outside.log")), Entries(1, 3));
+}
+
+TEST_F(EventLogTest, ViewRefusesALogTooLargeToShow) {
+    Start("Sam", 5);
+    QFile big(QStringLiteral("logs/Big.log"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxViewedLogBytes + 1)); // sparse: nothing is written
+    big.close();
+    host.OnDialog(ChooseUser(QStringLiteral("Big")));
+    EXPECT_TRUE(window->Command(109));
+    EXPECT_TRUE(host.ScriptDone());
+    const auto boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The event log 'logs/Big.log' is too large to show here (102401 KB).");
+    EXPECT_EQ(boxes[0].caption, "View Event Log");
+    EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+    EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 1u); // the user dialog alone
+    EXPECT_TRUE(window->LogData.Strings().isEmpty());
 }

@@ -88,6 +88,9 @@ TEST(HostileFiles, EveryReaderRefusesWhatIsNoRegularFileAtOnce) {
         EXPECT_FALSE(ReadSettingsFile(QStringLiteral("wordlark.ini")).has_value());
         EXPECT_FALSE(ReadListEntries(QStringLiteral("d/bad.lst")).has_value());
         EXPECT_FALSE(ReadLogView(QStringLiteral("d/Ann.log")).has_value());
+        LogView view;
+        EXPECT_EQ(ReadLogView(QStringLiteral("d/Ann.log"), kMaxViewedLogBytes, view).status,
+                  FileRead::CannotOpen);
         EXPECT_EQ(TrimLogFile(QStringLiteral("d/Ann.log"), 2), TrimResult::CannotOpen);
         // Opening a FIFO to write would block until something read it.
         EXPECT_EQ(AppendLogLine(QStringLiteral("d/Ann.log"), "Ann W 80 x\r\n"),

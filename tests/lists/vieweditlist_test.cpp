@@ -1,3 +1,4 @@
+#include "listfile.h"
 #include "listsfixture.h"
 
 #include <QLabel>
@@ -217,4 +218,39 @@ TEST(ViewEditList, WordsLeftAsTheyWereKeepTheirBytesWhateverTheirEncoding) {
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")),
               "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\ndogs\r\nabcdefghijklmnopqrs\r\ntu\r\n");
     EXPECT_TRUE(run.Warnings().isEmpty());
+}
+
+TEST(ViewEditList, AListTooLargeToEditIsRefusedWithItsSize) {
+    struct Case {
+        const char* name;
+        qint64 size;
+        const char* warning; // none: the dialog opens
+    };
+    const Case cases[] = {
+        {"1 MB", kMaxEditedListBytes, nullptr},
+        {"a byte more", kMaxEditedListBytes + 1,
+         "The spelling list 'lists/big.lst' is too large to edit here (1025 KB)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = QByteArray("abcdefghijklmnopq\r\n").repeated(c.size / 19);
+        text += QByteArray(c.size - text.size(), 'z');
+        ASSERT_EQ(text.size(), c.size);
+        ListsRun run({{QStringLiteral("lists/big.lst"), text}});
+        ChooseList(run.host, QStringLiteral("big"));
+        if (c.warning == nullptr) {
+            run.host.OnDialog([](QDialog& d) {
+                EXPECT_GT(WordBox(d).count(), 55'000);
+                PressCancel(d);
+            });
+        }
+        run.window->Command(kViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.Warnings(),
+                  c.warning ? QStringList{QString::fromLatin1(c.warning)} : QStringList{});
+        if (c.warning) {
+            EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "View/Edit Spelling List");
+        }
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/big.lst")), text);
+    }
 }
