@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filelock.h"
 #include "hostservices.h"
 #include "transferdata.h"
 #include "wordarray.h"
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -106,6 +108,8 @@ public:
     std::optional<QPixmap> Background;
     // The words of the list loaded last.
     TWordArray SpellWords;
+    // How long to wait for another Wordlark to let go of a log or list before asking.
+    std::chrono::milliseconds LockWait = kLockWait;
 
 protected:
     void showEvent(QShowEvent* event) override;

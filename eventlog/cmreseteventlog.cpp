@@ -17,7 +17,9 @@ void TSpellWindow::CmResetEventLog() {
     QString text;
     if (LogReset == 0) {
         const QString actual = ResolveFileCase(path);
-        const RemoveResult removed = RemoveFile(actual);
+        RemoveResult removed = RemoveLockedFile(actual, LockWait);
+        while (removed == RemoveResult::InUse && AskTryAgain(host_, this, actual))
+            removed = RemoveLockedFile(actual, LockWait);
         // A missing log is no error: either way the user leaves the catalogue.
         RefreshCatalogue();
         if (removed != RemoveResult::Failed)
@@ -25,24 +27,26 @@ void TSpellWindow::CmResetEventLog() {
         text = QStringLiteral("Unable to delete the event log '%1'.\nCheck that its directory "
                               "can be written.")
                    .arg(actual);
-        host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this, text, QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-
-    switch (TrimLogFile(path, LogReset)) {
-    case TrimResult::Trimmed:
-        return;
-    case TrimResult::CannotOpen:
-        text = QStringLiteral("Error in opening log file:  '%1'\nCheck the path under menu item "
-                              "'Options'")
-                   .arg(path);
-        break;
-    case TrimResult::CannotWrite:
-        text = QStringLiteral("Error in writing log file:  '%1'\nThe log has been left as it "
-                              "was.\nCheck that its directory can be written and has room.")
-                   .arg(path);
-        break;
+    } else {
+        TrimResult trimmed = TrimLogFile(path, LogReset, LockWait);
+        while (trimmed == TrimResult::InUse && AskTryAgain(host_, this, path))
+            trimmed = TrimLogFile(path, LogReset, LockWait);
+        switch (trimmed) {
+        case TrimResult::Trimmed:
+        case TrimResult::InUse: // given up: the log is as it was, as the user chose
+            return;
+        case TrimResult::CannotOpen:
+            text = QStringLiteral("Error in opening log file:  '%1'\nCheck the path under menu "
+                                  "item 'Options'")
+                       .arg(path);
+            break;
+        case TrimResult::CannotWrite:
+            text = QStringLiteral("Error in writing log file:  '%1'\nThe log has been left as "
+                                  "it was.\nCheck that its directory can be written and has "
+                                  "room.")
+                       .arg(path);
+            break;
+        }
     }
     host_.MessageBeep(MB_ICONEXCLAMATION);
     host_.MessageBox(this, text, QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);

@@ -118,8 +118,11 @@ private:
 
 } // namespace
 
-TrimResult TrimLogFile(const QString& path, int keep) {
+TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds lockWait) {
     const QString actual = ResolveFileCase(path);
+    FileLock lock(actual);
+    if (!lock.Acquire(lockWait))
+        return TrimResult::InUse;
     QFile log;
     if (!OpenRegularFile(log, actual, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TrimResult::CannotOpen;

@@ -10,15 +10,29 @@ QString TSpellWindow::LogFileName(const QString& name) const {
 
 void TSpellWindow::AppendLogEntry() {
     const QByteArray line = LogLine(LastUser, LastList, RightCount, host_.CurrentDateTime());
-    const AppendResult result = AppendLogLine(LogFileName(LastUser), line);
-    if (result != AppendResult::Written) {
+    const QString path = LogFileName(LastUser);
+    AppendResult result = AppendLogLine(path, line, LockWait);
+    while (result == AppendResult::InUse && AskTryAgain(host_, this, path))
+        result = AppendLogLine(path, line, LockWait);
+    QString text;
+    switch (result) {
+    case AppendResult::Written:
+        break;
+    case AppendResult::OpenFailed:
+        text = QStringLiteral("Error in opening log file.");
+        break;
+    case AppendResult::WriteFailed:
+        text = QStringLiteral("Error in writing log file.\nThe disk may be full; this score was "
+                              "not kept.");
+        break;
+    case AppendResult::InUse:
+        // The child has just finished a test: a score given up must be said.
+        text = QStringLiteral("This score was not kept.");
+        break;
+    }
+    if (!text.isEmpty()) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
-        host_.MessageBox(this,
-                         result == AppendResult::OpenFailed
-                             ? QStringLiteral("Error in opening log file.")
-                             : QStringLiteral("Error in writing log file.\nThe disk may be "
-                                              "full; this score was not kept."),
-                         QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
+        host_.MessageBox(this, text, QStringLiteral("File Error"), MB_OK | MB_ICONEXCLAMATION);
     }
     RightCount = 0;
 }

@@ -1,4 +1,5 @@
 // Utilities > Delete Spelling List.
+#include "filelock.h"
 #include "fileutil.h"
 #include "listfile.h"
 #include "spellwindow.h"
@@ -58,7 +59,12 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    if (RemoveFile(listOnDisk) == RemoveResult::Failed) {
+    RemoveResult removed = RemoveLockedFile(listOnDisk, LockWait);
+    while (removed == RemoveResult::InUse && AskTryAgain(host_, this, listOnDisk))
+        removed = RemoveLockedFile(listOnDisk, LockWait);
+    if (removed == RemoveResult::InUse)
+        return; // given up: nothing has been deleted
+    if (removed == RemoveResult::Failed) {
         host_.MessageBeep(MB_ICONEXCLAMATION);
         host_.MessageBox(this,
                          QStringLiteral("Unable to delete the spelling list file '%1'.\n"

@@ -8,7 +8,7 @@ void TSpellWindow::CmViewEditList() {
     if (!RunSetupDialog(0))
         return;
     const QString path = ListPath + LastList + QStringLiteral(".lst");
-    TViewEditDlg dialog(this, host_, path, WavePath);
+    TViewEditDlg dialog(this, host_, path, WavePath, LockWait);
     // An empty box saved at OK would wipe a list that only failed to open.
     const FileRead read = dialog.SetupWindow();
     if (read.status == FileRead::CannotOpen) {

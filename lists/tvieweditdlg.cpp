@@ -17,8 +17,8 @@ QString ListNameOf(const QString& path) {
 } // namespace
 
 TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
-                           const QString& wavePath)
-    : TDialog(parent), host_(host), ListFile(listFile), ViewWavePath(wavePath),
+                           const QString& wavePath, std::chrono::milliseconds lockWait)
+    : TDialog(parent), host_(host), lockWait_(lockWait), ListFile(listFile), ViewWavePath(wavePath),
       ListName(ListNameOf(listFile)), ui_(std::make_unique<Ui::TViewEditDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
@@ -38,6 +38,7 @@ FileRead TViewEditDlg::SetupWindow() {
     ItemCount = 0;
     if (read.status != FileRead::Read)
         return read;
+    readStamp_ = ContentStamp(text);
     asRead_ = SplitListFile(text);
     for (const ListEntry& entry : std::as_const(asRead_)) {
         ui_->id111->addItem(entry.text);
@@ -58,12 +59,44 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     ui_->id111->item(index)->setText(EditWordXfer);
 }
 
+bool TViewEditDlg::ReplaceChangedFile() {
+    host_.MessageBeep(MB_ICONEXCLAMATION);
+    return host_.MessageBox(this,
+                            QStringLiteral("The spelling list '%1' has been changed or deleted by "
+                                           "another program since it was opened here.\n\n"
+                                           "Yes: replace it with the words shown here.\n"
+                                           "No: leave the file as it is and go back to the words.")
+                                .arg(ListFile),
+                            windowTitle(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 void TViewEditDlg::accept() {
-    if (Changed) {
-        QStringList entries;
-        for (int i = 0; i < ItemCount; ++i)
-            entries.append(ui_->id111->item(i)->text());
-        if (!WriteFileAtomically(ListFile, ListFileText(entries, asRead_))) {
+    if (!Changed) {
+        TDialog::accept();
+        return;
+    }
+    QStringList entries;
+    for (int i = 0; i < ItemCount; ++i)
+        entries.append(ui_->id111->item(i)->text());
+    const QByteArray text = ListFileText(entries, asRead_);
+    std::optional<QByteArray> expected = readStamp_;
+    for (;;) {
+        std::optional<QByteArray> found;
+        switch (ReplaceFileIfUnchanged(ListFile, expected, text, lockWait_, found)) {
+        case ReplaceResult::Written:
+            TDialog::accept();
+            return;
+        case ReplaceResult::InUse:
+            // Given up, the dialog stays open, so the edits are not lost unseen.
+            if (!AskTryAgain(host_, this, ListFile))
+                return;
+            break;
+        case ReplaceResult::Changed:
+            if (!ReplaceChangedFile())
+                return;
+            expected = found; // the change the user has agreed to replace, and no later one
+            break;
+        case ReplaceResult::CannotWrite:
             // The old file is whole; the dialog stays open so the edits are not lost unseen.
             host_.MessageBeep(MB_ICONEXCLAMATION);
             host_.MessageBox(this, QStringLiteral("Error in Writing File: %1").arg(ListFile),
@@ -71,7 +104,6 @@ void TViewEditDlg::accept() {
             return;
         }
     }
-    TDialog::accept();
 }
 
 } // namespace wl

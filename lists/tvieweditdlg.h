@@ -1,12 +1,15 @@
 #pragma once
 
+#include "filelock.h"
 #include "hostservices.h"
 #include "listfile.h"
 #include "tdialog.h"
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 class QListWidgetItem;
 
@@ -20,11 +23,12 @@ namespace wl {
 // double-click plays the word's sound and lets it be retyped in place; OK writes
 // the file back once a word has been double-clicked, Cancel drops every change.
 // Words left as they were are written back with the very bytes they were read
-// with.
+// with, and a file that another program changed meanwhile is replaced only when
+// the user says so.
 class TViewEditDlg : public TDialog {
 public:
     TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
-                 const QString& wavePath);
+                 const QString& wavePath, std::chrono::milliseconds lockWait = kLockWait);
     ~TViewEditDlg() override;
 
     // Sets the caption and fills the word box from the list file; anything but
@@ -36,9 +40,12 @@ protected:
 
 private:
     void EvWordDblClk(QListWidgetItem* item);
+    bool ReplaceChangedFile();
 
     HostServices& host_;
+    std::chrono::milliseconds lockWait_;
     QList<ListEntry> asRead_;
+    std::optional<QByteArray> readStamp_; // the file's content when it was read
     QString ListFile;
     QString ViewWavePath;
     QString ListName; // for the caption

@@ -1,3 +1,4 @@
+#include "filelock.h"
 #include "logview.h"
 #include "scriptedhost.h"
 #include "spellwindow.h"
@@ -54,7 +55,8 @@ QStringList ListTexts(const QListWidget& list) {
     return texts;
 }
 
-struct EventLogTest : testing::Test {
+// A working directory with logs/ and the main window over it.
+struct EventLogRun {
     TempWorkDir dir;
     ScriptedHost host;
     std::unique_ptr<TSpellWindow> window;
@@ -87,6 +89,8 @@ struct EventLogTest : testing::Test {
         EXPECT_TRUE(host.ScriptDone());
     }
 };
+
+struct EventLogTest : testing::Test, EventLogRun {};
 
 } // namespace
 
@@ -304,6 +308,69 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
     });
     EXPECT_TRUE(window->Command(108));
     EXPECT_EQ(ReadFile(QStringLiteral("outside.log")), Entries(1, 3));
+}
+
+TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) {
+    enum Work { Score, Trim, Delete };
+    struct Case {
+        const char* name;
+        Work work;
+        bool tryAgain;  // Yes, once the other program has let go; or No
+        QByteArray log; // afterwards; empty: no log
+        QStringList warnings;
+    };
+    const QByteArray old = Entries(1, 3);
+    const QByteArray score = "Sam week1 70 3/7/1995  9:05a.m.\r\n";
+    const Case cases[] = {
+        {"score, given up", Score, false, old, {"This score was not kept."}},
+        {"score, tried again", Score, true, old + score, {}},
+        {"trim, given up", Trim, false, old, {}},
+        {"trim, tried again", Trim, true, Entries(2, 3).replace("  ", " "), {}},
+        {"delete, given up", Delete, false, old, {}},
+        {"delete, tried again", Delete, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLogRun run;
+        ScriptedHost& host = run.host;
+        WriteFile(QStringLiteral("logs/Sam.log"), old);
+        run.Start("Sam", c.work == Delete ? 0 : 2);
+        TSpellWindow* window = run.window.get();
+        window->LockWait = std::chrono::milliseconds(20);
+        auto other = std::make_unique<FileLock>(QStringLiteral("logs/Sam.log"));
+        ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
+        host.OnMessageBox([&c, &other](const HostCall& box) {
+            EXPECT_EQ(box.text, "'logs/Sam.log' is in use by another Wordlark.\nTry again?");
+            EXPECT_EQ(box.caption, "File in Use");
+            EXPECT_EQ(box.flags, MB_YESNO | MB_ICONEXCLAMATION);
+            if (!c.tryAgain)
+                return IDNO;
+            other.reset();
+            return IDYES;
+        });
+        if (c.work == Score) {
+            window->LastList = QStringLiteral("week1");
+            window->RightCount = 70;
+            window->AppendLogEntry();
+        } else {
+            run.Reset(QStringLiteral("Sam"));
+        }
+        EXPECT_TRUE(host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), c.log);
+        EXPECT_EQ(QFileInfo::exists(QStringLiteral("logs/Sam.log")), !c.log.isEmpty());
+        // Every box after its beep: the question, then any warning.
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1 + c.warnings.size());
+        EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), boxes.size());
+        for (qsizetype i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_EQ(boxes[i + 1].text, c.warnings[i]);
+            EXPECT_EQ(boxes[i + 1].caption, "File Error");
+            EXPECT_EQ(boxes[i + 1].flags, MB_OK | MB_ICONEXCLAMATION);
+        }
+        if (c.work == Score) {
+            EXPECT_EQ(window->RightCount, 0);
+        }
+    }
 }
 
 TEST_F(EventLogTest, ViewRefusesALogTooLargeToShow) {

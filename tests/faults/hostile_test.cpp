@@ -1,6 +1,7 @@
 // Files that are no regular files: a FIFO would block a reader for good, a device
 // such as /dev/zero never ends, and a socket cannot be read at all. Every reader
 // refuses them at once, as it refuses a missing file, and the catalogue skips them.
+#include "filelock.h"
 #include "fileutil.h"
 #include "hangguard.h"
 #include "hostflags.h"
@@ -97,6 +98,7 @@ TEST(HostileFiles, EveryReaderRefusesWhatIsNoRegularFileAtOnce) {
                   AppendResult::OpenFailed);
         QByteArray data;
         EXPECT_EQ(ReadRegularFile(QStringLiteral("d/any"), -1, data).status, FileRead::CannotOpen);
+        EXPECT_FALSE(ContentStampOf(QStringLiteral("d/bad.lst")).has_value());
         // A word's sound: silent, at once.
         sound.play(QStringLiteral("d/cat.wav"), SND_SYNC | SND_NODEFAULT);
 
@@ -105,5 +107,6 @@ TEST(HostileFiles, EveryReaderRefusesWhatIsNoRegularFileAtOnce) {
         // Nothing is put in place of what is there.
         EXPECT_FALSE(WriteFileAtomically(QStringLiteral("d/bad.lst"), "cat\r\n"));
         EXPECT_FALSE(QFileInfo(QStringLiteral("d/bad.lst")).isFile());
+        EXPECT_FALSE(QFile::exists(QStringLiteral("d/Ann.log.lock")));
     }
 }
