@@ -4,7 +4,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <climits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wl {
 
@@ -29,15 +34,72 @@ QStringList FindFiles(const QString& dir, const QString& extension) {
     if (!directory.exists())
         return {};
     QStringList found;
-    const QStringList names = directory.entryList(QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive))
+    // QDir::Files leaves out FIFOs, sockets and devices, but not links to them.
+    const QFileInfoList entries = directory.entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive) &&
+            entry.isFile())
             found.append(name);
     }
     return found;
 }
 
+bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
+    if (path.isEmpty())
+        return false;
+    const bool append = mode.testFlag(QIODevice::Append);
+    const QByteArray native = QFile::encodeName(path);
+    // Looked at before opening, since opening some devices does something.
+    struct stat before {};
+    if (::stat(native.constData(), &before) == 0) {
+        if (!S_ISREG(before.st_mode))
+            return false;
+    } else if (errno != ENOENT || !append) {
+        return false;
+    }
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (mode.testFlag(QIODevice::ReadWrite))
+        flags |= O_RDWR;
+    else if (mode.testFlag(QIODevice::WriteOnly))
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (append)
+        flags |= O_APPEND | O_CREAT;
+    const int fd = ::open(native.constData(), flags, 0666);
+    if (fd < 0)
+        return false;
+    // And again once open: the name may have been given to something else meanwhile.
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+FileRead ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data) {
+    data.clear();
+    QFile file;
+    if (!OpenRegularFile(file, path, QIODevice::ReadOnly))
+        return {FileRead::CannotOpen, 0};
+    const qint64 size = file.size();
+    if (maxBytes >= 0 && size > maxBytes)
+        return {FileRead::TooLarge, size};
+    data = file.readAll();
+    return {FileRead::Read, size};
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& data) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -48,6 +110,20 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
         return false;
     }
     return file.commit();
+}
+
+RemoveResult RemoveFile(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return RemoveResult::Removed;
+    return errno == ENOENT || errno == ENOTDIR ? RemoveResult::Missing : RemoveResult::Failed;
+}
+
+QString LeftWhole(const QString& text, qsizetype units) {
+    if (units < 0 || text.size() <= units)
+        return text;
+    if (units > 0 && text.at(units - 1).isHighSurrogate() && text.at(units).isLowSurrogate())
+        --units;
+    return text.left(units);
 }
 
 NameCharacters ScanNameCharacters(const QString& name) {

@@ -7,7 +7,9 @@
 #include "ui_mainmenu.h"
 #include "warn.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QImageReader>
 #include <QMenu>
 #include <QPainter>
@@ -192,9 +194,11 @@ void TSpellWindow::CmAbout() {
 }
 
 bool TSpellWindow::CheckBackgroundFile() {
-    // A file that is there but is no readable picture counts as missing.
-    QImageReader reader(ResolveFileCase(kBackgroundFile));
-    if (reader.canRead())
+    // A file that is there but is no readable picture counts as missing, and so
+    // does a FIFO or a device, which could block the read or never end.
+    QFile file;
+    if (OpenRegularFile(file, ResolveFileCase(kBackgroundFile), QIODevice::ReadOnly) &&
+        QImageReader(&file).canRead())
         return true;
     settings_.BitmapOption = 0;
     Warn(host_, isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
@@ -203,9 +207,12 @@ bool TSpellWindow::CheckBackgroundFile() {
 }
 
 void TSpellWindow::LoadBackground() {
-    QPixmap picture(ResolveFileCase(kBackgroundFile));
+    QFile file;
+    if (!OpenRegularFile(file, ResolveFileCase(kBackgroundFile), QIODevice::ReadOnly))
+        return;
+    const QImage picture = QImageReader(&file).read();
     if (!picture.isNull())
-        Background = std::move(picture);
+        Background = QPixmap::fromImage(picture);
 }
 
 void TSpellWindow::Paint(QPainter& painter) {

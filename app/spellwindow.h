@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command.h"
+#include "filelock.h"
 #include "hostservices.h"
 #include "settingsfile.h"
 #include "testsession.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -89,6 +91,8 @@ public:
     std::optional<QPixmap> Background;
     // The words of the list loaded last.
     TWordArray SpellWords;
+    // How long to wait for another Wordlark to let go of a log or list before asking.
+    std::chrono::milliseconds LockWait = kLockWait;
 
 protected:
     void showEvent(QShowEvent* event) override;

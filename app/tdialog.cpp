@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 namespace wl {
 
@@ -67,6 +68,31 @@ QComboBox* DropDownOwner(QObject* widget) {
     }
     return nullptr;
 }
+
+// Removes the halves of surrogate pairs that have lost their other half.
+class WholeCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = 0; i < input.size();) {
+            const QChar c = input.at(i);
+            const bool lone =
+                (c.isHighSurrogate() &&
+                 (i + 1 == input.size() || !input.at(i + 1).isLowSurrogate())) ||
+                (c.isLowSurrogate() && (i == 0 || !input.at(i - 1).isHighSurrogate()));
+            if (!lone) {
+                ++i;
+                continue;
+            }
+            input.remove(i, 1);
+            if (pos > i)
+                --pos;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 TDialog::TDialog(QWidget* parent) : QDialog(parent) {
@@ -76,6 +102,10 @@ TDialog::TDialog(QWidget* parent) : QDialog(parent) {
 TDialog::~TDialog() {
     if (filtering_)
         qApp->removeEventFilter(this);
+}
+
+void TDialog::KeepWholeCharacters(QLineEdit& edit) {
+    edit.setValidator(new WholeCharacters(&edit));
 }
 
 void TDialog::ApplyLook(QWidget& widget) {

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 
 namespace wl {
@@ -20,6 +21,11 @@ public:
 
     // Gives a widget tree the dialog look; also used for message boxes.
     static void ApplyLook(QWidget& widget);
+
+    // A box with a length limit cuts what is typed or pasted at that many UTF-16
+    // units, which can part a surrogate pair (an emoji); the half left over is
+    // dropped, so a name never ends in half a character.
+    static void KeepWholeCharacters(QLineEdit& edit);
 
     // A control with this property set to true takes Enter itself (a new line in a
     // multi-line box, or nothing at all) instead of pressing a button.

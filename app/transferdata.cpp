@@ -1,5 +1,7 @@
 #include "transferdata.h"
 
+#include "fileutil.h"
+
 #include <algorithm>
 
 namespace wl {
@@ -30,7 +32,7 @@ void TComboBoxData::Select(int index) {
 }
 
 QString TComboBoxData::GetSelString(int maxChars) const {
-    return selection_.left(maxChars);
+    return LeftWhole(selection_, maxChars);
 }
 
 void TListBoxData::Clear() {
@@ -58,7 +60,7 @@ void TListBoxData::Select(int index) {
 QString TListBoxData::GetSelString(int maxChars) const {
     if (selIndices_.isEmpty())
         return {};
-    return strings_.at(selIndices_.first()).left(maxChars);
+    return LeftWhole(strings_.at(selIndices_.first()), maxChars);
 }
 
 QStringList SortedForDisplay(QStringList names) {

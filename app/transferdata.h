@@ -16,7 +16,7 @@ public:
     // becomes `text` whether or not an entry matched.
     void SelectString(const QString& text);
     void Select(int index);
-    // The selection text, cut to maxChars characters.
+    // The selection text, cut to maxChars characters (whole characters only).
     QString GetSelString(int maxChars) const;
 
     const QStringList& Strings() const { return strings_; }
@@ -37,7 +37,8 @@ public:
     // Selects the first entry equal to `text`; nothing is selected when none is.
     void SelectString(const QString& text);
     void Select(int index);
-    // The first selected entry cut to maxChars characters, or empty without a selection.
+    // The first selected entry cut to maxChars characters (whole characters only), or
+    // empty without a selection.
     QString GetSelString(int maxChars) const;
 
     const QStringList& Strings() const { return strings_; }

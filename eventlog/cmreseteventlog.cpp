@@ -7,8 +7,6 @@
 #include "tuserdlg.h"
 #include "warn.h"
 
-#include <QFile>
-
 namespace wl {
 
 void TSpellWindow::CmResetEventLog() {
@@ -18,27 +16,39 @@ void TSpellWindow::CmResetEventLog() {
         return;
 
     const QString path = LogFileName(UserData.GetSelString(kMaxNameChars));
-    if (settings_.LogReset == 0) {
-        // A missing log is no error: either way the user leaves the catalogue.
-        QFile::remove(ResolveFileCase(path));
-        RefreshCatalogue();
-        return;
-    }
-
     QString text;
-    switch (TrimLogFile(path, settings_.LogReset)) {
-    case TrimResult::Trimmed:
-        return;
-    case TrimResult::CannotOpen:
-        text = QStringLiteral("Error in opening log file:  '%1'\nCheck the path under menu item "
-                              "'Options'")
-                   .arg(path);
-        break;
-    case TrimResult::CannotWrite:
-        text = QStringLiteral("Error in writing log file:  '%1'\nThe log has been left as it "
-                              "was.\nCheck that its directory can be written and has room.")
-                   .arg(path);
-        break;
+    if (settings_.LogReset == 0) {
+        const QString actual = ResolveFileCase(path);
+        RemoveResult removed = RemoveLockedFile(actual, LockWait);
+        while (removed == RemoveResult::InUse && AskTryAgain(host_, this, actual))
+            removed = RemoveLockedFile(actual, LockWait);
+        // A missing log is no error: either way the user leaves the catalogue.
+        RefreshCatalogue();
+        if (removed != RemoveResult::Failed)
+            return;
+        text = QStringLiteral("Unable to delete the event log '%1'.\nCheck that its directory "
+                              "can be written.")
+                   .arg(actual);
+    } else {
+        TrimResult trimmed = TrimLogFile(path, settings_.LogReset, LockWait);
+        while (trimmed == TrimResult::InUse && AskTryAgain(host_, this, path))
+            trimmed = TrimLogFile(path, settings_.LogReset, LockWait);
+        switch (trimmed) {
+        case TrimResult::Trimmed:
+        case TrimResult::InUse: // given up: the log is as it was, as the user chose
+            return;
+        case TrimResult::CannotOpen:
+            text = QStringLiteral("Error in opening log file:  '%1'\nCheck the path under menu "
+                                  "item 'Options'")
+                       .arg(path);
+            break;
+        case TrimResult::CannotWrite:
+            text = QStringLiteral("Error in writing log file:  '%1'\nThe log has been left as "
+                                  "it was.\nCheck that its directory can be written and has "
+                                  "room.")
+                       .arg(path);
+            break;
+        }
     }
     Warn(host_, this, text);
 }

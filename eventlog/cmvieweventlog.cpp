@@ -18,15 +18,23 @@ void TSpellWindow::CmViewEventLog() {
     LogData.Clear();
     settings_.LastUser = UserData.GetSelString(kMaxNameChars);
     const QString path = LogFileName(settings_.LastUser);
-    const std::optional<LogView> view = ReadLogView(path);
-    if (!view) {
+    LogView view;
+    const FileRead read = ReadLogView(path, kMaxViewedLogBytes, view);
+    if (read.status == FileRead::CannotOpen) {
         Warn(host_, this, QStringLiteral("Error in opening log file: ") + path);
         return;
     }
-    for (const QString& row : view->rows)
+    if (read.status == FileRead::TooLarge) {
+        Warn(host_, this,
+             QStringLiteral("The event log '%1' is too large to show here (%2 KB).")
+                 .arg(path, QString::number((read.size + 1023) / 1024)),
+             QStringLiteral("View Event Log"));
+        return;
+    }
+    for (const QString& row : std::as_const(view.rows))
         LogData.AddString(row);
     LogData.AddString(EmptyLogRow);
-    LogData.AddString(AverageRow(settings_.LastUser, *view));
+    LogData.AddString(AverageRow(settings_.LastUser, view));
 
     TViewLogDlg log(this, LogData);
     host_.Execute(log);

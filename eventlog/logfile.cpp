@@ -4,10 +4,12 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 namespace wl {
 
 QString LogFilePath(const QString& logPath, const QString& userName) {
-    return logPath + userName.left(8) + QStringLiteral(".log");
+    return logPath + LeftWhole(userName, 8) + QStringLiteral(".log");
 }
 
 QByteArray LogLine(const QString& user, const QString& list, int score, const QDateTime& when) {
@@ -25,16 +27,31 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
     return (user + u' ' + list + u' ' + QString::number(score) + u' ' + stamp).toUtf8() + "\r\n";
 }
 
-AppendResult AppendLogLine(const QString& path, const QByteArray& line) {
-    QFile file(ResolveFileCase(path));
-    // Unbuffered, so the line reaches the file in one write at its end.
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+AppendResult AppendLogLine(const QString& path, const QByteArray& line,
+                           std::chrono::milliseconds lockWait) {
+    const QString actual = ResolveFileCase(path);
+    FileLock lock(actual);
+    if (!lock.Acquire(lockWait))
+        return AppendResult::InUse;
+    QFile file;
+    // Unbuffered, so the line reaches the file in one write at its end. Opened to
+    // read as well, for its last byte, unless only writing is allowed.
+    constexpr QIODevice::OpenMode kAppend = QIODevice::Append | QIODevice::Unbuffered;
+    if (!OpenRegularFile(file, actual, QIODevice::ReadWrite | kAppend) &&
+        !OpenRegularFile(file, actual, QIODevice::WriteOnly | kAppend))
         return AppendResult::OpenFailed;
     const qint64 before = file.size();
-    if (file.write(line) == line.size())
+    QByteArray text;
+    // A line glued to an unended last line would shift every field after it.
+    char last = '\n';
+    if (before > 0 && ::pread(file.handle(), &last, 1, before - 1) == 1 && last != '\n' &&
+        last != '\r')
+        text = "\r\n";
+    text += line;
+    if (file.write(text) == text.size())
         return AppendResult::Written;
     // A full disk can take part of the line: cut it off again, so the log holds
-    // whole lines only.
+    // whole lines only. The lock keeps any other Wordlark's line from being cut.
     file.resize(before);
     return AppendResult::WriteFailed;
 }

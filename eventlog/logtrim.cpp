@@ -118,10 +118,13 @@ private:
 
 } // namespace
 
-TrimResult TrimLogFile(const QString& path, int keep) {
+TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds lockWait) {
     const QString actual = ResolveFileCase(path);
-    QFile log(actual);
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    FileLock lock(actual);
+    if (!lock.Acquire(lockWait))
+        return TrimResult::InUse;
+    QFile log;
+    if (!OpenRegularFile(log, actual, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TrimResult::CannotOpen;
 
     // First pass: how many tokens, and so how many entries, the log holds now.

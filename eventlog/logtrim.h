@@ -1,13 +1,18 @@
 #pragma once
 
+#include "filelock.h"
+
 #include <QString>
+
+#include <chrono>
 
 namespace wl {
 
 enum class TrimResult {
     Trimmed,
-    CannotOpen,  // the log is missing or unreadable; nothing was changed
+    CannotOpen,  // the log is missing, unreadable or no regular file; nothing was changed
     CannotWrite, // the shorter log could not be written or put in place; the old one is whole
+    InUse,       // another Wordlark held the log's lock for all of the wait; nothing was changed
 };
 
 // Keeps the newest `keep` entries of a log (none when `keep` is 0 or less), each
@@ -17,7 +22,9 @@ enum class TrimResult {
 //
 // The new log is written beside the old one and renamed over it in one step, so a
 // failure at any point leaves the old log byte for byte. The log is read as a
-// stream twice at most, in memory that does not grow with it.
-TrimResult TrimLogFile(const QString& path, int keep);
+// stream twice at most, in memory that does not grow with it. The log's lock is
+// held from the first read to the rename, so no score appended meanwhile is lost.
+TrimResult TrimLogFile(const QString& path, int keep,
+                       std::chrono::milliseconds lockWait = kLockWait);
 
 } // namespace wl

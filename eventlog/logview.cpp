@@ -43,10 +43,20 @@ QString EntryRow(const std::array<QByteArray, kFields>& fields, QByteArray& row)
 } // namespace
 
 std::optional<LogView> ReadLogView(const QString& path) {
-    QFile file(ResolveFileCase(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
     LogView view;
+    if (ReadLogView(path, -1, view).status != FileRead::Read)
+        return std::nullopt;
+    return view;
+}
+
+FileRead ReadLogView(const QString& path, qint64 maxBytes, LogView& view) {
+    view = LogView{};
+    QFile file;
+    if (!OpenRegularFile(file, ResolveFileCase(path), QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {FileRead::CannotOpen, 0};
+    const qint64 size = file.size();
+    if (maxBytes >= 0 && size > maxBytes)
+        return {FileRead::TooLarge, size};
     LogTokenReader reader(file);
     std::array<QByteArray, kFields> fields;
     QByteArray row;
@@ -64,7 +74,7 @@ std::optional<LogView> ReadLogView(const QString& path) {
         if (read < kFields)
             break;
     }
-    return view;
+    return {FileRead::Read, size};
 }
 
 QString AverageRow(const QString& user, const LogView& view) {

@@ -12,13 +12,28 @@ QString TSpellWindow::LogFileName(const QString& name) const {
 void TSpellWindow::AppendLogEntry() {
     const QByteArray line = LogLine(settings_.LastUser, settings_.LastList, Session.RightCount(),
                                     host_.CurrentDateTime());
-    const AppendResult result = AppendLogLine(LogFileName(settings_.LastUser), line);
-    if (result != AppendResult::Written) {
-        Warn(host_, this,
-             result == AppendResult::OpenFailed
-                 ? QStringLiteral("Error in opening log file.")
-                 : QStringLiteral("Error in writing log file.\nThe disk may be "
-                                  "full; this score was not kept."));
+    const QString path = LogFileName(settings_.LastUser);
+    AppendResult result = AppendLogLine(path, line, LockWait);
+    while (result == AppendResult::InUse && AskTryAgain(host_, this, path))
+        result = AppendLogLine(path, line, LockWait);
+    QString text;
+    switch (result) {
+    case AppendResult::Written:
+        break;
+    case AppendResult::OpenFailed:
+        text = QStringLiteral("Error in opening log file.");
+        break;
+    case AppendResult::WriteFailed:
+        text = QStringLiteral("Error in writing log file.\nThe disk may be full; this score was "
+                              "not kept.");
+        break;
+    case AppendResult::InUse:
+        // The child has just finished a test: a score given up must be said.
+        text = QStringLiteral("This score was not kept.");
+        break;
+    }
+    if (!text.isEmpty()) {
+        Warn(host_, this, text);
     }
     Session.ClearRightCount();
 }

@@ -1,6 +1,7 @@
 #include "tuserdlg.h"
 
 #include "catalogue.h"
+#include "fileutil.h"
 #include "logfile.h"
 #include "namerules.h"
 #include "ui_tuserdlg.h"
@@ -20,7 +21,8 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     box.addItems(names);
     box.setCompleter(nullptr); // a completed name is someone else's log
     box.lineEdit()->setMaxLength(kMaxNameChars);
-    const QString chosen = users_.Selection().left(kMaxNameChars);
+    KeepWholeCharacters(*box.lineEdit());
+    const QString chosen = LeftWhole(users_.Selection(), kMaxNameChars);
     box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));
     box.setEditText(chosen);
     box.setFocus();
@@ -29,7 +31,7 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
 TUserDlg::~TUserDlg() = default;
 
 void TUserDlg::accept() {
-    const QString name = ui_->userCombo->currentText().left(kMaxNameChars);
+    const QString name = LeftWhole(ui_->userCombo->currentText(), kMaxNameChars);
     // The name leads to a log file that Reset may delete: it must not point elsewhere.
     if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
         Warn(host_, this, fault, QStringLiteral("Input User Name"));

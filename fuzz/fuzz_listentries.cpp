@@ -1,6 +1,9 @@
 // The list entry reader on any bytes: entries are never longer than 19
-// characters and hold no line ends.
+// characters and hold no line ends, and each entry's bytes are what it reads as,
+// so an entry left as it was is written back as it stood.
 #include "listfile.h"
+
+#include <QStringDecoder>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,5 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (entry.size() > wl::kMaxEntryChars || entry.contains(u'\n') || entry.contains(u'\r'))
             std::abort();
     }
+    const QList<wl::ListEntry> read = wl::SplitListFile(bytes);
+    QByteArray written;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const wl::ListEntry& entry = read.at(i);
+        if (entry.text != entries.at(i) || entry.bytes.contains('\n') || entry.bytes.contains('\r'))
+            std::abort();
+        QByteArrayView body = entry.bytes;
+        if (i == 0 && body.startsWith("\xef\xbb\xbf"))
+            body = body.sliced(3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        if (QString(utf8(body)) != entry.text && QString::fromLatin1(body) != entry.text)
+            std::abort();
+        written += entry.bytes + "\r\n";
+    }
+    if (wl::ListFileText(entries, read) != written)
+        std::abort();
     return 0;
 }

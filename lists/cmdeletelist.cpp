@@ -1,4 +1,5 @@
 // Utilities > Delete Spelling List.
+#include "filelock.h"
 #include "fileutil.h"
 #include "listfile.h"
 #include "spellwindow.h"
@@ -59,7 +60,12 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    if (!QFile::remove(listOnDisk) && QFile::exists(listOnDisk)) {
+    RemoveResult removed = RemoveLockedFile(listOnDisk, LockWait);
+    while (removed == RemoveResult::InUse && AskTryAgain(host_, this, listOnDisk))
+        removed = RemoveLockedFile(listOnDisk, LockWait);
+    if (removed == RemoveResult::InUse)
+        return; // given up: nothing has been deleted
+    if (removed == RemoveResult::Failed) {
         Warn(host_, this,
              QStringLiteral("Unable to delete the spelling list file '%1'.\n"
                             "Check that its directory can be written.")
@@ -82,7 +88,8 @@ void TSpellWindow::CmDeleteList() {
                     own.append(sound);
                 continue;
             }
-            if (!QFile::remove(sound) && QFile::exists(sound))
+            // The sound of an earlier word of the same name is gone already.
+            if (RemoveFile(sound) == RemoveResult::Failed)
                 failed.append(sound);
         }
     }

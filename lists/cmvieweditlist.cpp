@@ -9,10 +9,19 @@ void TSpellWindow::CmViewEditList() {
     if (!RunSetupDialog(0))
         return;
     const QString path = settings_.ListPath + settings_.LastList + QStringLiteral(".lst");
-    TViewEditDlg dialog(this, host_, path, settings_.WavePath);
+    TViewEditDlg dialog(this, host_, path, settings_.WavePath, LockWait);
     // An empty box saved at OK would wipe a list that only failed to open.
-    if (!dialog.SetupWindow()) {
+    const FileRead read = dialog.SetupWindow();
+    if (read.status == FileRead::CannotOpen) {
         Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
+        return;
+    }
+    // A list box of millions of lines would take the program with it.
+    if (read.status == FileRead::TooLarge) {
+        Warn(host_, this,
+             QStringLiteral("The spelling list '%1' is too large to edit here (%2 KB).")
+                 .arg(path, QString::number((read.size + 1023) / 1024)),
+             QStringLiteral("View/Edit Spelling List"));
         return;
     }
     host_.Execute(dialog);

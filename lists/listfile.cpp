@@ -1,58 +1,116 @@
 #include "listfile.h"
 
-#include "fileutil.h"
-
-#include <QFile>
 #include <QStringDecoder>
 
 namespace wl {
 
-QStringList SplitListEntries(const QByteArray& text) {
-    // Lists from old disks may not be UTF-8; such a file is read as Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString decoded = utf8(text);
-    if (utf8.hasError())
-        decoded = QString::fromLatin1(text);
+namespace {
 
-    QStringList entries;
-    QString entry;
-    bool open = false; // an entry has started that nothing has ended yet
-    for (const QChar c : std::as_const(decoded)) {
-        if (c == u'\x1a')
-            break;
-        if (c == u'\r')
-            continue;
-        if (c == u'\n') {
-            entries.append(entry);
-            entry.clear();
-            open = false;
-            continue;
-        }
-        entry.append(c);
+constexpr char kCtrlZ = '\x1a';
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xef\xbb\xbf");
+
+// The bytes a character takes in UTF-8.
+qsizetype Utf8Length(char16_t unit, bool pair) {
+    if (pair)
+        return 4;
+    if (unit < 0x80)
+        return 1;
+    return unit < 0x800 ? 2 : 3;
+}
+
+// Cuts one line (without its line end) into entries of at most 19 characters.
+// `ended` says whether a line end followed it: the rest of a full entry, even an
+// empty one, is then an entry of its own. `bomBytes` of a byte-order mark begin
+// the line; they belong to its first entry's bytes but to no text.
+void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEntry>& entries) {
+    // Stateless: a sequence cut short at the end of the line is an error, not a wait.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QByteArrayView body = line.sliced(bomBytes);
+    QString text = utf8(body);
+    const bool isUtf8 = !utf8.hasError();
+    if (!isUtf8)
+        text = QString::fromLatin1(body);
+
+    qsizetype textStart = 0;
+    qsizetype byteStart = 0;
+    qsizetype i = 0;         // the next character in `text`
+    qsizetype at = bomBytes; // and where it starts in `line`
+    bool open = false;
+    const auto finish = [&] {
+        entries.append({text.sliced(textStart, i - textStart),
+                        line.sliced(byteStart, at - byteStart).toByteArray()});
+        textStart = i;
+        byteStart = at;
+        open = false;
+    };
+    while (i < text.size()) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        if (i - textStart + units > kMaxEntryChars)
+            finish();
+        at += isUtf8 ? Utf8Length(text.at(i).unicode(), pair) : 1;
+        i += units;
         open = true;
-        // A full entry ends here: the rest of its line, even a bare line end, is the next one.
-        if (entry.size() == kMaxEntryChars) {
-            entries.append(entry);
-            entry.clear();
-            open = false;
-        }
+        if (i - textStart == kMaxEntryChars)
+            finish();
     }
-    if (open)
-        entries.append(entry);
+    if (ended || open)
+        finish();
+}
+
+} // namespace
+
+QList<ListEntry> SplitListFile(const QByteArray& text) {
+    QByteArrayView rest(text);
+    if (const qsizetype end = rest.indexOf(kCtrlZ); end >= 0)
+        rest = rest.first(end);
+    QList<ListEntry> entries;
+    qsizetype bomBytes = rest.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    while (!rest.isEmpty()) {
+        qsizetype stop = 0;
+        while (stop < rest.size() && rest.at(stop) != '\r' && rest.at(stop) != '\n')
+            ++stop;
+        const bool ended = stop < rest.size();
+        SplitLine(rest.first(stop), bomBytes, ended, entries);
+        bomBytes = 0;
+        qsizetype next = stop;
+        if (ended)
+            next += rest.sliced(stop).startsWith("\r\n") ? 2 : 1;
+        rest = rest.sliced(next);
+    }
     return entries;
 }
 
+QStringList SplitListEntries(const QByteArray& text) {
+    QStringList texts;
+    const QList<ListEntry> entries = SplitListFile(text);
+    texts.reserve(entries.size());
+    for (const ListEntry& entry : entries)
+        texts.append(entry.text);
+    return texts;
+}
+
 std::optional<QStringList> ReadListEntries(const QString& path) {
-    QFile file(ResolveFileCase(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray text;
+    if (ReadRegularFile(ResolveFileCase(path), -1, text).status != FileRead::Read)
         return std::nullopt;
-    return SplitListEntries(file.readAll());
+    return SplitListEntries(text);
 }
 
 QByteArray ListFileText(const QStringList& entries) {
+    return ListFileText(entries, {});
+}
+
+QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead) {
     QByteArray text;
-    for (const QString& entry : entries) {
-        text += entry.toUtf8();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries.at(i);
+        if (i < asRead.size() && asRead.at(i).text == entry)
+            text += asRead.at(i).bytes;
+        else
+            text += entry.toUtf8();
         text += "\r\n";
     }
     return text;
@@ -63,7 +121,7 @@ QString WordSoundFileName(const QString& word) {
     const auto blank = name.indexOf(u' ');
     if (blank >= 0)
         name.remove(blank, 1);
-    return name.left(8) + QStringLiteral(".wav");
+    return LeftWhole(name, 8) + QStringLiteral(".wav");
 }
 
 } // namespace wl

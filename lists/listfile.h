@@ -1,6 +1,9 @@
 #pragma once
 
+#include "fileutil.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,17 +14,35 @@ namespace wl {
 // The longest entry a list holds; the rest of a longer line is the next entry.
 inline constexpr int kMaxEntryChars = 19;
 
-// Divides the text of a list file into entries: carriage returns are dropped, a
-// Ctrl-Z ends the text, an entry ends at a line feed or after 19 characters, and
-// nothing follows a final line feed.
+// View/Edit shows lists up to this size; Take Test reads any.
+inline constexpr qint64 kMaxEditedListBytes = qint64{1024} * 1024;
+
+// One entry as read: its text, and the bytes it stood as in the file, which are
+// written back as they were when the entry is not changed. Lists from old disks
+// may not be UTF-8: a line that is no valid UTF-8 is read as Latin-1, alone.
+struct ListEntry {
+    QString text;
+    QByteArray bytes;
+};
+
+// Divides the text of a list file into entries: CR LF, LF and a lone CR each end a
+// line, a Ctrl-Z ends the text, an entry ends at a line end or after 19
+// characters (never inside a surrogate pair), and nothing follows a final line
+// end.
+QList<ListEntry> SplitListFile(const QByteArray& text);
+// The texts of those entries.
 QStringList SplitListEntries(const QByteArray& text);
 
-// Reads a list file's entries; nothing when the file cannot be opened. The name
-// is matched without regard to case when no file of the exact name exists.
+// Reads a list file's entries, whatever its size; nothing when the file cannot be
+// opened or is no regular file. The name is matched without regard to case when
+// no file of the exact name exists.
 std::optional<QStringList> ReadListEntries(const QString& path);
 
-// Each entry followed by CR LF.
+// Each entry as UTF-8 followed by CR LF.
 QByteArray ListFileText(const QStringList& entries);
+// The same, but an entry that reads as it did in `asRead` (at its index) keeps
+// the bytes it was read with.
+QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead);
 
 // The name of a word's sound file, without the directory: the first blank
 // removed, cut to 8 characters, letter case kept, ".wav" added.

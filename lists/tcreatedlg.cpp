@@ -25,6 +25,7 @@ TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listD
     : TDialog(parent), host_(host), ListDir(listDir), ui_(std::make_unique<Ui::TCreateDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
+    KeepWholeCharacters(NameBox());
     connect(&NameBox(), &TKEdit::FocusLost, this, &TCreateDlg::EvNameKillFocus);
 }
 
@@ -39,7 +40,7 @@ TLowerCaseEdit& TCreateDlg::WordsBox() const {
 }
 
 QString TCreateDlg::NameInBox() const {
-    return NameBox().text().section(u'\n', 0, 0).left(kMaxListNameChars);
+    return LeftWhole(NameBox().text().section(u'\n', 0, 0), kMaxListNameChars);
 }
 
 QString TCreateDlg::ListFilePath(const QString& name) const {
@@ -58,7 +59,13 @@ bool TCreateDlg::ListExists() {
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return true;
     probe.close();
-    probe.remove();
+    // Left behind, the empty file would be a list of that name.
+    if (RemoveFile(path) == RemoveResult::Failed)
+        Warn(host_, this,
+             QStringLiteral("Unable to delete the empty file '%1' made to try the name.\n"
+                            "Delete it, or it stands as an empty spelling list.")
+                 .arg(path),
+             kCaption);
     return false;
 }
 
@@ -108,7 +115,7 @@ void TCreateDlg::accept() {
     QStringList words;
     for (const QString& line : lines) {
         if (!line.isEmpty())
-            words.append(line.left(kMaxEntryChars)); // at most a wrap blank goes
+            words.append(LeftWhole(line, kMaxEntryChars)); // at most a wrap blank goes
     }
     const QByteArray text = ListFileText(words);
 
@@ -126,11 +133,11 @@ void TCreateDlg::accept() {
     const bool written = file.write(text) == text.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.remove();
-        Warn(host_, this,
-             QStringLiteral("Unable to write the spelling list file '%1':\n%2.").arg(path, reason),
-             kCaption);
+        QString text = QStringLiteral("Unable to write the spelling list file '%1':\n%2.")
+                           .arg(path, file.errorString());
+        if (RemoveFile(path) == RemoveResult::Failed)
+            text += QStringLiteral("\nThe part written could not be deleted either.");
+        Warn(host_, this, text, kCaption);
         return;
     }
     ListName = name;

@@ -1,5 +1,6 @@
 #include "teditworddlg.h"
 
+#include "fileutil.h"
 #include "listfile.h"
 #include "ui_teditworddlg.h"
 
@@ -9,7 +10,8 @@ TEditWordDlg::TEditWordDlg(QWidget* parent, QString& transfer)
     : TDialog(parent), transfer_(transfer), ui_(std::make_unique<Ui::TEditWordDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
-    ui_->editWordEdit->setText(transfer_.left(kMaxEntryChars));
+    KeepWholeCharacters(*ui_->editWordEdit);
+    ui_->editWordEdit->setText(LeftWhole(transfer_, kMaxEntryChars));
     // Typing replaces the whole word, as retyping it is what the dialog is for.
     ui_->editWordEdit->selectAll();
 }

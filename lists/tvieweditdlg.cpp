@@ -19,8 +19,8 @@ QString ListNameOf(const QString& path) {
 } // namespace
 
 TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
-                           const QString& wavePath)
-    : TDialog(parent), host_(host), ListFile(listFile), ViewWavePath(wavePath),
+                           const QString& wavePath, std::chrono::milliseconds lockWait)
+    : TDialog(parent), host_(host), lockWait_(lockWait), ListFile(listFile), ViewWavePath(wavePath),
       ListName(ListNameOf(listFile)), ui_(std::make_unique<Ui::TViewEditDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
@@ -30,27 +30,30 @@ TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& l
 
 TViewEditDlg::~TViewEditDlg() = default;
 
-bool TViewEditDlg::SetupWindow() {
+FileRead TViewEditDlg::SetupWindow() {
     setWindowTitle(QStringLiteral("View/Edit List: %1").arg(ListName));
     // Written back under the name it was found by, so that a list from an old
     // disk (ANIMALS.LST) does not get a twin in another case.
     ListFile = ResolveFileCase(ListFile);
-    const std::optional<QStringList> entries = ReadListEntries(ListFile);
+    QByteArray text;
+    const FileRead read = ReadRegularFile(ListFile, kMaxEditedListBytes, text);
     ItemCount = 0;
-    if (!entries)
-        return false;
-    for (const QString& entry : *entries) {
-        ui_->wordList->addItem(entry);
+    if (read.status != FileRead::Read)
+        return read;
+    readStamp_ = ContentStamp(text);
+    asRead_ = SplitListFile(text);
+    for (const ListEntry& entry : std::as_const(asRead_)) {
+        ui_->wordList->addItem(entry.text);
         ++ItemCount;
     }
-    return true;
+    return read;
 }
 
 void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     // Even an edit that is cancelled has the file written back at OK.
     Changed = true;
     const int index = ui_->wordList->row(item);
-    EditWordXfer = item->text().left(kMaxEntryChars);
+    EditWordXfer = LeftWhole(item->text(), kMaxEntryChars);
     PlayWord(host_, ViewWavePath, EditWordXfer);
     TEditWordDlg dialog(this, EditWordXfer);
     if (host_.Execute(dialog) == IDCANCEL)
@@ -58,18 +61,49 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
     ui_->wordList->item(index)->setText(EditWordXfer);
 }
 
+bool TViewEditDlg::ReplaceChangedFile() {
+    host_.MessageBeep(MB_ICONEXCLAMATION);
+    return host_.MessageBox(this,
+                            QStringLiteral("The spelling list '%1' has been changed or deleted by "
+                                           "another program since it was opened here.\n\n"
+                                           "Yes: replace it with the words shown here.\n"
+                                           "No: leave the file as it is and go back to the words.")
+                                .arg(ListFile),
+                            windowTitle(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 void TViewEditDlg::accept() {
-    if (Changed) {
-        QStringList entries;
-        for (int i = 0; i < ItemCount; ++i)
-            entries.append(ui_->wordList->item(i)->text());
-        if (!WriteFileAtomically(ListFile, ListFileText(entries))) {
+    if (!Changed) {
+        TDialog::accept();
+        return;
+    }
+    QStringList entries;
+    for (int i = 0; i < ItemCount; ++i)
+        entries.append(ui_->wordList->item(i)->text());
+    const QByteArray text = ListFileText(entries, asRead_);
+    std::optional<QByteArray> expected = readStamp_;
+    for (;;) {
+        std::optional<QByteArray> found;
+        switch (ReplaceFileIfUnchanged(ListFile, expected, text, lockWait_, found)) {
+        case ReplaceResult::Written:
+            TDialog::accept();
+            return;
+        case ReplaceResult::InUse:
+            // Given up, the dialog stays open, so the edits are not lost unseen.
+            if (!AskTryAgain(host_, this, ListFile))
+                return;
+            break;
+        case ReplaceResult::Changed:
+            if (!ReplaceChangedFile())
+                return;
+            expected = found; // the change the user has agreed to replace, and no later one
+            break;
+        case ReplaceResult::CannotWrite:
             // The old file is whole; the dialog stays open so the edits are not lost unseen.
             Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(ListFile));
             return;
         }
     }
-    TDialog::accept();
 }
 
 } // namespace wl

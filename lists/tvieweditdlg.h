@@ -1,11 +1,15 @@
 #pragma once
 
+#include "filelock.h"
 #include "hostservices.h"
+#include "listfile.h"
 #include "tdialog.h"
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 class QListWidgetItem;
 
@@ -18,23 +22,30 @@ namespace wl {
 // View/Edit Spelling List: every entry of a list file in file order. A
 // double-click plays the word's sound and lets it be retyped in place; OK writes
 // the file back once a word has been double-clicked, Cancel drops every change.
+// Words left as they were are written back with the very bytes they were read
+// with, and a file that another program changed meanwhile is replaced only when
+// the user says so.
 class TViewEditDlg : public TDialog {
 public:
     TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
-                 const QString& wavePath);
+                 const QString& wavePath, std::chrono::milliseconds lockWait = kLockWait);
     ~TViewEditDlg() override;
 
-    // Sets the caption and fills the word box from the list file; false, with
-    // the box empty, when the file cannot be opened.
-    bool SetupWindow();
+    // Sets the caption and fills the word box from the list file; anything but
+    // Read leaves the box empty. A file over kMaxEditedListBytes is not read.
+    FileRead SetupWindow();
 
 protected:
     void accept() override;
 
 private:
     void EvWordDblClk(QListWidgetItem* item);
+    bool ReplaceChangedFile();
 
     HostServices& host_;
+    std::chrono::milliseconds lockWait_;
+    QList<ListEntry> asRead_;
+    std::optional<QByteArray> readStamp_; // the file's content when it was read
     QString ListFile;
     QString ViewWavePath;
     QString ListName; // for the caption

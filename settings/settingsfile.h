@@ -28,9 +28,10 @@ struct Settings {
 
 // The settings file holds nine values, one a line, read by position: the n-th
 // non-blank line is the n-th setting whatever its key says, and everything up to
-// its first "=" is dropped. A line is taken whole, less its line end and
-// surrounding blanks, so a directory such as "My Lists/" survives. Missing lines
-// give empty texts and 0. Returns nothing when the file cannot be opened.
+// its first "=" is dropped. A line ends at CR LF, LF or a lone CR, and is taken
+// whole, less its surrounding blanks, so a directory such as "My Lists/"
+// survives. Missing lines give empty texts and 0. Returns nothing when the file
+// cannot be opened or is no regular file.
 std::optional<Settings> ReadSettingsFile(const QString& path);
 // The same rules applied to an open device.
 Settings ParseSettings(QIODevice& device);

@@ -1,8 +1,7 @@
 #include "soundoutput.h"
 
+#include "fileutil.h"
 #include "hostflags.h"
-
-#include <QFile>
 
 #include <SDL.h>
 
@@ -127,12 +126,10 @@ bool SoundOutput::HasDevice() {
 }
 
 std::optional<SoundOutput::Samples> SoundOutput::Load(const QString& path) const {
-    if (path.isEmpty()) // QFile would complain on stderr
+    QByteArray bytes;
+    // A sound file that is a FIFO or a device would block or never end.
+    if (ReadRegularFile(path, INT_MAX, bytes).status != FileRead::Read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > INT_MAX)
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
 
     SDL_AudioSpec spec;
     Uint8* raw = nullptr;

@@ -27,6 +27,7 @@ TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, 
     userBox.addItems(names);
     userBox.setCompleter(nullptr); // a completed name is someone else's log
     userBox.lineEdit()->setMaxLength(kMaxNameChars);
+    KeepWholeCharacters(*userBox.lineEdit());
     userBox.setCurrentIndex(static_cast<int>(names.indexOf(users_.Selection())));
     userBox.setEditText(users_.Selection());
 

@@ -1,5 +1,6 @@
 #include "tspelldlg.h"
 
+#include "fileutil.h"
 #include "ui_tscoredlg.h"
 #include "ui_tspelldlg.h"
 #include "wordsound.h"
@@ -21,6 +22,7 @@ TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
     FinishSetup(true);
     PlaceAt(23, 32);
     ui_->answerEdit->setMaxLength(kAnswerChars);
+    KeepWholeCharacters(*ui_->answerEdit);
 
     const QIcon face(QStringLiteral(":/pictures/repeat.png"));
     const QIcon pressed(QStringLiteral(":/pictures/repeat-pressed.png"));
@@ -39,7 +41,7 @@ TSpellDlg::~TSpellDlg() = default;
 void TSpellDlg::showEvent(QShowEvent* event) {
     // Each try opens afresh from the record: the previous answer, selected as a
     // whole so typing replaces it.
-    ui_->answerEdit->setText(transfer_.Answer.left(kAnswerChars));
+    ui_->answerEdit->setText(LeftWhole(transfer_.Answer, kAnswerChars));
     ui_->wordCaptionLabel->setText(transfer_.WordCaption);
     ui_->answerEdit->selectAll();
     ui_->answerEdit->setFocus();

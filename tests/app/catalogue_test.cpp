@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "fileutil.h"
+#include "namerules.h"
 #include "workdir.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,45 @@ TEST(AtoiStyle, ConvertsLikeTheClassicRule) {
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(AtoiStyle(QString::fromLatin1(text)), value) << text;
+}
+
+TEST(LeftWhole, CutsNamesAtWholeCharactersOnly) {
+    const QString grin = QString::fromUtf8("\xf0\x9f\x98\x80"); // one character, two UTF-16 units
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype units;
+        QString cut;
+    };
+    const Case cases[] = {
+        {"shorter than the cut", QStringLiteral("Sam"), 8, QStringLiteral("Sam")},
+        {"plain letters", QStringLiteral("Christopher"), 8, QStringLiteral("Christop")},
+        {"a pair across the cut", QStringLiteral("abcdefg") + grin, 8, QStringLiteral("abcdefg")},
+        {"a pair just inside the cut", QStringLiteral("abcdef") + grin + u'z', 8,
+         QStringLiteral("abcdef") + grin},
+        {"a pair just after the cut", QStringLiteral("abcdefgh") + grin, 8,
+         QStringLiteral("abcdefgh")},
+        {"a pair at the very start", grin + QStringLiteral("abc"), 1, QString()},
+        {"no limit", QStringLiteral("abc") + grin, -1, QStringLiteral("abc") + grin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString cut = LeftWhole(c.text, c.units);
+        EXPECT_EQ(cut, c.cut);
+        // Whole characters encode and decode again unchanged.
+        EXPECT_EQ(QString::fromUtf8(cut.toUtf8()), cut);
+    }
+}
+
+TEST(LeftWhole, NamesFromTheCatalogueAndTheUserBoxAreCutWhole) {
+    const QString grin = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const QString name = QStringLiteral("abcdefghijklmnopqr") + grin; // 20 units
+    TComboBoxData users;
+    users.AddString(name);
+    users.SelectString(name);
+    EXPECT_EQ(users.GetSelString(kMaxNameChars), QStringLiteral("abcdefghijklmnopqr"));
+    TListBoxData lists;
+    lists.AddString(QStringLiteral("abcdefg") + grin);
+    lists.Select(0);
+    EXPECT_EQ(lists.GetSelString(8), QStringLiteral("abcdefg"));
 }

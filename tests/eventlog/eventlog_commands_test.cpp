@@ -1,3 +1,7 @@
+#include "filelock.h"
+#include "logview.h"
+#include "scriptedhost.h"
+#include "spellwindow.h"
 #include "tviewlogdlg.h"
 #include "windowrun.h"
 
@@ -51,7 +55,8 @@ QStringList ListTexts(const QListWidget& list) {
     return texts;
 }
 
-struct EventLogTest : testing::Test {
+// A working directory with logs/ and the main window over it.
+struct EventLogRun {
     TempWorkDir dir;
     ScriptedHost host;
     std::unique_ptr<TSpellWindow> window;
@@ -83,6 +88,8 @@ struct EventLogTest : testing::Test {
         EXPECT_TRUE(host.ScriptDone());
     }
 };
+
+struct EventLogTest : testing::Test, EventLogRun {};
 
 } // namespace
 
@@ -300,4 +307,86 @@ TEST_F(EventLogTest, NamesThatWouldLeaveTheLogDirectoryAreRefused) {
     });
     EXPECT_TRUE(window->Command(Command::ResetEventLog));
     EXPECT_EQ(ReadFile(QStringLiteral("outside.log")), Entries(1, 3));
+}
+
+TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) {
+    enum Work { Score, Trim, Delete };
+    struct Case {
+        const char* name;
+        Work work;
+        bool tryAgain;  // Yes, once the other program has let go; or No
+        QByteArray log; // afterwards; empty: no log
+        QStringList warnings;
+    };
+    const QByteArray old = Entries(1, 3);
+    const QByteArray score = "Sam week1 70 3/7/1995  9:05a.m.\r\n";
+    const Case cases[] = {
+        {"score, given up", Score, false, old, {"This score was not kept."}},
+        {"score, tried again", Score, true, old + score, {}},
+        {"trim, given up", Trim, false, old, {}},
+        {"trim, tried again", Trim, true, Entries(2, 3).replace("  ", " "), {}},
+        {"delete, given up", Delete, false, old, {}},
+        {"delete, tried again", Delete, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLogRun run;
+        ScriptedHost& host = run.host;
+        WriteFile(QStringLiteral("logs/Sam.log"), old);
+        run.Start("Sam", c.work == Delete ? 0 : 2);
+        TSpellWindow* window = run.window.get();
+        window->LockWait = std::chrono::milliseconds(20);
+        auto other = std::make_unique<FileLock>(QStringLiteral("logs/Sam.log"));
+        ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
+        host.OnMessageBox([&c, &other](const HostCall& box) {
+            EXPECT_EQ(box.text, "'logs/Sam.log' is in use by another Wordlark.\nTry again?");
+            EXPECT_EQ(box.caption, "File in Use");
+            EXPECT_EQ(box.flags, MB_YESNO | MB_ICONEXCLAMATION);
+            if (!c.tryAgain)
+                return IDNO;
+            other.reset();
+            return IDYES;
+        });
+        if (c.work == Score) {
+            window->MutableSettings().LastList = QStringLiteral("week1");
+            FinishTest(window->Session, 10, 7);
+            window->AppendLogEntry();
+        } else {
+            run.Reset(QStringLiteral("Sam"));
+        }
+        EXPECT_TRUE(host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), c.log);
+        EXPECT_EQ(QFileInfo::exists(QStringLiteral("logs/Sam.log")), !c.log.isEmpty());
+        // Every box after its beep: the question, then any warning.
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1 + c.warnings.size());
+        EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), boxes.size());
+        for (qsizetype i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_EQ(boxes[i + 1].text, c.warnings[i]);
+            EXPECT_EQ(boxes[i + 1].caption, "File Error");
+            EXPECT_EQ(boxes[i + 1].flags, MB_OK | MB_ICONEXCLAMATION);
+        }
+        if (c.work == Score) {
+            EXPECT_EQ(window->Session.RightCount(), 0);
+        }
+    }
+}
+
+TEST_F(EventLogTest, ViewRefusesALogTooLargeToShow) {
+    Start("Sam", 5);
+    QFile big(QStringLiteral("logs/Big.log"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxViewedLogBytes + 1)); // sparse: nothing is written
+    big.close();
+    host.OnDialog(ChooseUser(QStringLiteral("Big")));
+    EXPECT_TRUE(window->Command(Command::ViewEventLog));
+    EXPECT_TRUE(host.ScriptDone());
+    const auto boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The event log 'logs/Big.log' is too large to show here (102401 KB).");
+    EXPECT_EQ(boxes[0].caption, "View Event Log");
+    EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+    EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 1u); // the user dialog alone
+    EXPECT_TRUE(window->LogData.Strings().isEmpty());
 }

@@ -43,6 +43,70 @@ TEST(LogFilePath, UsesTheFirstEightCharactersAsTheyStand) {
               "logs/Christop.log");
     EXPECT_EQ(LogFilePath(QStringLiteral("logs/"), QStringLiteral("Sam")), "logs/Sam.log");
     EXPECT_EQ(LogFilePath(QString(), QString()), ".log");
+    // Never half an emoji: the file name would be no valid UTF-8.
+    EXPECT_EQ(
+        LogFilePath(QStringLiteral("logs/"), QString::fromUtf8("Anna\xc3\xafse\xf0\x9f\x98\x80x")),
+        QString::fromUtf8("logs/Anna\xc3\xafse.log"));
+}
+
+TEST(AppendLogLine, ALogWithoutAFinalLineEndGetsOneFirst) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const QByteArray line = "Ann W 80 3/7/1995  9:05a.m.\r\n";
+    const Case cases[] = {
+        {"no final line end", "Ann W 90 3/7/1995  9:00a.m.",
+         "Ann W 90 3/7/1995  9:00a.m.\r\n" + line},
+        {"CR LF", "Ann W 90 3/7/1995  9:00a.m.\r\n", "Ann W 90 3/7/1995  9:00a.m.\r\n" + line},
+        {"lone LF", "Ann W 90 3/7/1995  9:00a.m.\n", "Ann W 90 3/7/1995  9:00a.m.\n" + line},
+        {"lone CR", "Ann W 90 3/7/1995  9:00a.m.\r", "Ann W 90 3/7/1995  9:00a.m.\r" + line},
+        {"trimmed, ending in blanks", "    ", "    \r\n" + line},
+        {"empty", "", line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempWorkDir dir;
+        test::WriteFile(QStringLiteral("Ann.log"), c.before);
+        ASSERT_EQ(AppendLogLine(QStringLiteral("Ann.log"), line), AppendResult::Written);
+        EXPECT_EQ(test::ReadFile(QStringLiteral("Ann.log")), c.after);
+        EXPECT_FALSE(QFile::exists(QStringLiteral("Ann.log.lock")));
+    }
+}
+
+TEST(AppendLogLine, WaitsForTheLockAndGivesUpWhenItIsKept) {
+    test::TempWorkDir dir;
+    test::WriteFile(QStringLiteral("Ann.log"), "old\r\n");
+    {
+        FileLock other(QStringLiteral("Ann.log"));
+        ASSERT_TRUE(other.Acquire(std::chrono::milliseconds(0)));
+        EXPECT_TRUE(QFile::exists(QStringLiteral("Ann.log.lock")));
+        EXPECT_EQ(
+            AppendLogLine(QStringLiteral("Ann.log"), "new\r\n", std::chrono::milliseconds(50)),
+            AppendResult::InUse);
+        EXPECT_EQ(test::ReadFile(QStringLiteral("Ann.log")), "old\r\n");
+    }
+    EXPECT_EQ(AppendLogLine(QStringLiteral("Ann.log"), "new\r\n", std::chrono::milliseconds(50)),
+              AppendResult::Written);
+    EXPECT_EQ(test::ReadFile(QStringLiteral("Ann.log")), "old\r\nnew\r\n");
+}
+
+TEST(FileLock, ALockLeftByAProgramThatHasGoneIsTakenOver) {
+    test::TempWorkDir dir;
+    test::WriteFile(QStringLiteral("Ann.log"), "");
+    const pid_t child = fork();
+    if (child == 0) {
+        FileLock held(QStringLiteral("Ann.log"));
+        // Ends without letting go, as a program that crashed.
+        _exit(held.Acquire(std::chrono::milliseconds(0)) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(QStringLiteral("Ann.log.lock")));
+    EXPECT_EQ(AppendLogLine(QStringLiteral("Ann.log"), "new\r\n", std::chrono::milliseconds(0)),
+              AppendResult::Written);
 }
 
 TEST(AppendLogLine, AddsAtTheEndOfAnExistingLogInAnyCase) {

@@ -1,12 +1,16 @@
 // What the user sees when the disk fails under the program's own writes.
+#include "hangguard.h"
 #include "scratchdisk.h"
 #include "windowrun.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace wl;
 using namespace wl::test;
@@ -108,5 +112,108 @@ TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
         EXPECT_EQ(window.CurrentSettings().LastList, "week1");
         EXPECT_TRUE(QFile::exists(QStringLiteral("lists/week1.lst")));
         EXPECT_TRUE(QFile::exists(QStringLiteral("sounds/cat.wav")));
+    }
+}
+
+TEST(WindowFaults, FilesThatAreNoRegularFilesAreRefusedEverywhere) {
+    TempWorkDir dir;
+    const auto fifo = [](const char* path) {
+        return mkfifo(QFile::encodeName(QString::fromLatin1(path)).constData(), 0666) == 0;
+    };
+    QDir().mkpath(QStringLiteral("lists"));
+    QDir().mkpath(QStringLiteral("logs"));
+    ASSERT_TRUE(fifo("wordlark.ini"));
+    ASSERT_TRUE(fifo("wordlark.bmp"));
+    ASSERT_TRUE(fifo("lists/fifo.lst"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("lists/zero.lst")));
+    ASSERT_TRUE(fifo("logs/Fifo.log"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("logs/Zero.log")));
+    WriteFile(QStringLiteral("lists/good.lst"), "cat\r\n");
+    WriteFile(QStringLiteral("logs/Sam.log"), "Sam good 90 3/7/1995  9:05a.m.\r\n");
+
+    ScriptedHost host;
+    HangGuard guard("the main window over FIFOs and devices", std::chrono::seconds(10));
+    {
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        // The settings and the picture are refused as if they were missing.
+        EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), 2u);
+        window.MutableSettings().ListPath = QStringLiteral("lists/");
+        window.MutableSettings().LogPath = QStringLiteral("logs/");
+        window.MutableSettings().LogReset = 5;
+        window.MutableSettings().StartupWave = 0;
+        window.MutableSettings().ExitWave = 0;
+        window.SetupWindow();
+        EXPECT_EQ(window.ListData.Strings(), QStringList{"good"});
+        EXPECT_EQ(window.UserData.Strings(), QStringList{"Sam"});
+
+        EXPECT_FALSE(window.LoadSpellingList(QStringLiteral("zero")));
+        EXPECT_FALSE(window.LoadSpellingList(QStringLiteral("fifo")));
+        host.OnDialog([](QDialog& d) {
+            Control<QComboBox>(d, "userCombo").setEditText(QStringLiteral("Fifo"));
+            PressOk(d);
+        });
+        window.CmViewEventLog();
+        host.OnDialog([](QDialog& d) {
+            Control<QComboBox>(d, "userCombo").setEditText(QStringLiteral("Zero"));
+            PressOk(d);
+        });
+        window.CmResetEventLog();
+        window.MutableSettings().LastUser = QStringLiteral("Fifo");
+        window.MutableSettings().LastList = QStringLiteral("good");
+        FinishTest(window.Session, 1, 1);
+        window.AppendLogEntry();
+        EXPECT_TRUE(host.ScriptDone());
+    }
+    QStringList texts;
+    for (const HostCall& call : host.CallsOf(HostCall::MessageBox))
+        texts.append(call.text.section(u'\n', 0, 0));
+    EXPECT_EQ(texts, (QStringList{"Error in opening WORDLARK.INI", "Unable to open 'WORDLARK.BMP'",
+                                  "Error in Opening File: lists/zero.lst",
+                                  "Error in Opening File: lists/fifo.lst",
+                                  "Error in opening log file: logs/Fifo.log",
+                                  "Error in opening log file:  'logs/Zero.log'",
+                                  "Error in opening log file.",
+                                  // Nothing replaces the FIFO at exit.
+                                  "Error in writing WORDLARK.INI"}));
+    EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), static_cast<size_t>(texts.size()));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("wordlark.ini")).isFile());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("logs/Fifo.log")).isFile());
+}
+
+TEST(WindowFaults, ResetOnAReadOnlyDiskWarnsAndKeepsTheLog) {
+    struct Case {
+        const char* name;
+        int logReset;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"deleting the log", 0, "Unable to delete the event log 'logs/Sarah.log'."},
+        {"trimming the log", 1, "Error in writing log file:  'logs/Sarah.log'"},
+    };
+    const QByteArray log = "Sarah wk 90 1/1/1995  9:00a.m.\r\nSarah wk 80 1/1/1995  9:05a.m.\r\n"
+                           "Sarah wk 70 1/1/1995  9:10a.m.\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDisk disk(256);
+        REQUIRE_SCRATCH_DISK(disk);
+        InDir in(disk.Dir());
+        Settings settings = SarahSettings();
+        settings.LogReset = c.logReset;
+        WriteWorkDir(settings, {{QStringLiteral("logs/Sarah.log"), log}});
+        ScriptedHost host;
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        window.RefreshCatalogue();
+        ASSERT_TRUE(disk.MakeReadOnly());
+        host.OnDialog([](QDialog& d) { PressOk(d); }); // Sarah, the last user
+        window.CmResetEventLog();
+        EXPECT_TRUE(host.ScriptDone());
+        const auto boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(QLatin1String(c.warning)))
+            << boxes[0].text.toStdString();
+        EXPECT_EQ(boxes[0].caption, "File Error");
+        ASSERT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), log);
+        EXPECT_EQ(window.UserData.Strings(), QStringList{"Sarah"});
     }
 }

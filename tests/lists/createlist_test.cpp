@@ -286,3 +286,35 @@ TEST(CreateList, FileThatCannotBeMadeAtOkWarnsAndKeepsTheDialogOpen) {
             EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
     }
 }
+
+TEST(CreateList, ANameCutToEightCharactersKeepsWholeCharacters) {
+    const QString grin = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
+    struct Case {
+        const char* name;
+        QString pasted;
+        QString list;
+    };
+    const Case cases[] = {
+        {"an emoji across the cut", QStringLiteral("abcdefg") + grin, QStringLiteral("abcdefg")},
+        {"an emoji that fits", QStringLiteral("abcdef") + grin + u'x',
+         QStringLiteral("abcdef") + grin},
+        {"an emoji after the cut", QStringLiteral("abcdefgh") + grin, QStringLiteral("abcdefgh")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run(kAnimals);
+        run.host.OnDialog([&c](QDialog& d) {
+            NameBox(d).insert(c.pasted); // as a paste
+            EXPECT_EQ(NameBox(d).text(), c.list);
+            Type(WordsBox(d), QStringLiteral("cat"));
+            PressOk(d);
+        });
+        run.window->CmCreateList();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.window->CurrentSettings().LastList, c.list);
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")),
+                  (QStringList{c.list + QStringLiteral(".lst"), "animals.lst"}));
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/") + c.list + QStringLiteral(".lst")), "cat\r\n");
+        EXPECT_TRUE(run.Warnings().isEmpty());
+    }
+}

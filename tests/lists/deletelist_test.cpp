@@ -1,3 +1,4 @@
+#include "filelock.h"
 #include "listsfixture.h"
 
 #include <QCheckBox>
@@ -217,5 +218,34 @@ TEST(DeleteList, ProgramsOwnSoundsStayAndTheMessageNamesThem) {
         const auto boxes = run.host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 2u); // the question, then the files kept
         EXPECT_EQ(boxes[1].caption, c.caption);
+    }
+}
+
+TEST(DeleteList, AListAnotherWordlarkKeepsIsAskedForAgainOrLeft) {
+    for (const bool tryAgain : {true, false}) {
+        SCOPED_TRACE(tryAgain ? "tried again" : "given up");
+        ListsRun run(kFiles, "week1");
+        run.window->LockWait = std::chrono::milliseconds(20);
+        auto other = std::make_unique<FileLock>(QStringLiteral("lists/animals.lst"));
+        ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
+        run.host.OnDialog(Choose(QStringLiteral("animals"), false));
+        run.host.AnswerMessageBox(IDYES); // delete it
+        run.host.OnMessageBox([&other, tryAgain](const HostCall& box) {
+            EXPECT_EQ(box.text, "'lists/animals.lst' is in use by another Wordlark.\nTry again?");
+            EXPECT_EQ(box.caption, "File in Use");
+            EXPECT_EQ(box.flags, MB_YESNO | MB_ICONEXCLAMATION);
+            if (!tryAgain)
+                return IDNO;
+            other.reset();
+            return IDYES;
+        });
+        run.window->Command(Command::DeleteList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 2u);
+        EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
+        other.reset();
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")),
+                  tryAgain ? Without(kAllLists, {"animals.lst"}) : kAllLists);
+        EXPECT_EQ(FilesIn(QStringLiteral("sounds")), kAllSounds);
     }
 }

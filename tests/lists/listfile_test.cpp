@@ -26,13 +26,25 @@ TEST(ListEntries, SplitsTheTextByTheEntryRule) {
          "cat\r\ndog\r\n\x1a"
          "bird\r\n",
          {"cat", "dog"}},
-        {"carriage returns anywhere", "c\ra\rt\r\r\n", {"cat"}},
+        {"lone CR line ends", "cat\rdog\rbird\r", {"cat", "dog", "bird"}},
+        {"every kind of line end", "c\ra\nt\r\n\r\r\n", {"c", "a", "t", "", ""}},
+        {"19 letters before a lone CR", "abcdefghijklmnopqrs\rz", {"abcdefghijklmnopqrs", "", "z"}},
         {"empty file", "", {}},
         {"a blank inside", "ice cream\r\n", {"ice cream"}},
         {"not UTF-8 reads as Latin-1", "caf\xe9\r\n", {QString::fromLatin1("caf\xe9")}},
         {"UTF-8 letters count once",
          "\xc3\xa9t\xc3\xa9\r\n",
          {QString::fromUtf8("\xc3\xa9t\xc3\xa9")}},
+        {"one Latin-1 line leaves the others UTF-8",
+         "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\n",
+         {QString::fromLatin1("caf\xe9"), QString::fromUtf8("\xc3\xa9t\xc3\xa9")}},
+        {"a byte-order mark is no letter",
+         "\xef\xbb\xbf"
+         "cat\r\n",
+         {"cat"}},
+        {"an emoji at the cut starts the next entry",
+         "abcdefghijklmnopqr\xf0\x9f\x98\x80\r\n",
+         {"abcdefghijklmnopqr", QString::fromUtf8("\xf0\x9f\x98\x80")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitListEntries(c.text), c.entries) << c.name;
@@ -44,6 +56,70 @@ TEST(ListEntries, WrittenTextReadsBack) {
     EXPECT_EQ(SplitListEntries(ListFileText(words)), words);
 }
 
+TEST(ListEntries, UnchangedEntriesAreWrittenBackWithTheirOwnBytes) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList shown; // the entries after editing, one changed or none
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"Latin-1 and UTF-8 lines, one edited",
+         "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\ndog\r\n",
+         {QString::fromLatin1("caf\xe9"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"), "dogs"},
+         "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\ndogs\r\n"},
+        {"an edited Latin-1 word is written as UTF-8",
+         "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\n",
+         {QString::fromLatin1("caf\xe9s"), QString::fromUtf8("\xc3\xa9t\xc3\xa9")},
+         "caf\xc3\xa9s\r\n\xc3\xa9t\xc3\xa9\r\n"},
+        {"lone LF and CR become CR LF",
+         "cat\ndog\rbird",
+         {"cat", "dog", "bird"},
+         "cat\r\ndog\r\nbird\r\n"},
+        {"an over-long Latin-1 line stays split",
+         "abcdefghijklmnopqrstuvwx\xe9\r\n",
+         {"abcdefghijklmnopqrs", QString::fromLatin1("tuvwx\xe9")},
+         "abcdefghijklmnopqrs\r\ntuvwx\xe9\r\n"},
+        {"an over-long UTF-8 line stays split",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+         "abcdefghi"
+         "\xc3\xa9z\r\n",
+         {QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                            "\xc3\xa9\xc3\xa9"
+                            "abcdefghi"),
+          QString::fromUtf8("\xc3\xa9z")},
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+         "abcdefghi\r\n\xc3\xa9z\r\n"},
+        {"the byte-order mark stays with its word",
+         "\xef\xbb\xbf"
+         "cat\r\ndog\r\n",
+         {"cat", "dog"},
+         "\xef\xbb\xbf"
+         "cat\r\ndog\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<ListEntry> read = SplitListFile(c.file);
+        QStringList texts;
+        for (const ListEntry& entry : read)
+            texts.append(entry.text);
+        ASSERT_EQ(texts.size(), c.shown.size());
+        EXPECT_EQ(ListFileText(c.shown, read), c.written);
+    }
+}
+
+TEST(ListEntries, ReadsAListOfAHundredThousandWords) {
+    test::TempWorkDir dir;
+    QByteArray text;
+    for (int i = 0; i < 100'000; ++i)
+        text += "word" + QByteArray::number(i) + "\r\n";
+    test::WriteFile(QStringLiteral("big.lst"), text);
+    const std::optional<QStringList> words = ReadListEntries(QStringLiteral("big.lst"));
+    ASSERT_TRUE(words.has_value());
+    ASSERT_EQ(words->size(), 100'000);
+    EXPECT_EQ(words->back(), "word99999");
+}
+
 TEST(WordSoundFileName, RemovesTheFirstBlankAndKeepsEightCharacters) {
     const std::pair<const char*, const char*> cases[] = {
         {"cat", "cat.wav"},
@@ -52,9 +128,10 @@ TEST(WordSoundFileName, RemovesTheFirstBlankAndKeepsEightCharacters) {
         {"a lot of", "alot of.wav"},
         {"ice cream cone", "icecream.wav"},
         {"Cat", "Cat.wav"},
+        {"sevenle\xf0\x9f\x98\x80s", "sevenle.wav"},
     };
     for (const auto& [word, file] : cases)
-        EXPECT_EQ(WordSoundFileName(QString::fromLatin1(word)), QString::fromLatin1(file)) << word;
+        EXPECT_EQ(WordSoundFileName(QString::fromUtf8(word)), QString::fromUtf8(file)) << word;
 }
 
 TEST(WordArray, RoomGrowsInStepsOfThirtyAndNeverShrinks) {

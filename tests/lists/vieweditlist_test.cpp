@@ -1,3 +1,5 @@
+#include "filelock.h"
+#include "listfile.h"
 #include "listsfixture.h"
 
 #include <QLabel>
@@ -192,4 +194,156 @@ TEST(ViewEditList, FailedWriteAtOkWarnsAndLeavesTheOldFileWhole) {
     EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "File Error");
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
     EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
+}
+
+TEST(ViewEditList, WordsLeftAsTheyWereKeepTheirBytesWhateverTheirEncoding) {
+    // One Latin-1 line among UTF-8 ones, a lone CR, and a line split at 19 letters.
+    const QByteArray file = "caf\xe9\r\n\xc3\xa9t\xc3\xa9\rdog\nabcdefghijklmnopqrstu\r\n";
+    ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([&run](QDialog& d) {
+        EXPECT_EQ(Items(WordBox(d)), (QStringList{QString::fromLatin1("caf\xe9"),
+                                                  QString::fromUtf8("\xc3\xa9t\xc3\xa9"), "dog",
+                                                  "abcdefghijklmnopqrs", "tu"}));
+        run.host.OnDialog([](QDialog& edit) {
+            Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("dogs"));
+            PressOk(edit);
+        });
+        DoubleClickRow(WordBox(d), 2);
+        PressOk(d);
+    });
+    run.window->Command(Command::ViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")),
+              "caf\xe9\r\n\xc3\xa9t\xc3\xa9\r\ndogs\r\nabcdefghijklmnopqrs\r\ntu\r\n");
+    EXPECT_TRUE(run.Warnings().isEmpty());
+}
+
+TEST(ViewEditList, AListChangedOnDiskMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
+    struct Case {
+        const char* name;
+        QByteArray other; // what another program leaves in the file; empty: it deletes it
+        int answer;
+        QByteArray file; // afterwards; empty: no file
+        bool dialogOpen; // after OK
+    };
+    const QByteArray ours = "cat\r\ndogs\r\nbird\r\n";
+    const Case cases[] = {
+        {"changed, replaced", "cat\r\ndog\r\nbird\r\nfish\r\n", IDYES, ours, false},
+        {"changed, kept", "cat\r\ndog\r\nbird\r\nfish\r\n", IDNO, "cat\r\ndog\r\nbird\r\nfish\r\n",
+         true},
+        {"same size, replaced", "cat\r\ndig\r\nbird\r\n", IDYES, ours, false},
+        {"deleted, written again", {}, IDYES, ours, false},
+        {"deleted, left so", {}, IDNO, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run({{QStringLiteral("lists/animals.lst"), "cat\r\ndog\r\nbird\r\n"}});
+        ChooseList(run.host, QStringLiteral("animals"));
+        run.host.OnDialog([&c, &run](QDialog& d) {
+            run.host.OnDialog([](QDialog& edit) {
+                Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("dogs"));
+                PressOk(edit);
+            });
+            DoubleClickRow(WordBox(d), 1);
+            if (c.other.isEmpty())
+                QFile::remove(QStringLiteral("lists/animals.lst"));
+            else
+                WriteFile(QStringLiteral("lists/animals.lst"), c.other);
+            run.host.OnMessageBox([&c](const HostCall& box) {
+                EXPECT_EQ(box.text, "The spelling list 'lists/animals.lst' has been changed or "
+                                    "deleted by another program since it was opened here.\n\n"
+                                    "Yes: replace it with the words shown here.\n"
+                                    "No: leave the file as it is and go back to the words.");
+                EXPECT_EQ(box.caption, "View/Edit List: animals");
+                EXPECT_EQ(box.flags, MB_YESNO | MB_ICONEXCLAMATION);
+                return c.answer;
+            });
+            PressOk(d);
+            EXPECT_EQ(d.isVisible(), c.dialogOpen);
+            if (d.isVisible()) {
+                EXPECT_EQ(WordBox(d).item(1)->text(), "dogs"); // nothing lost
+                PressCancel(d);
+            }
+        });
+        run.window->Command(Command::ViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), c.file);
+        EXPECT_EQ(QFile::exists(QStringLiteral("lists/animals.lst")), !c.file.isEmpty());
+        EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
+        EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
+    }
+}
+
+TEST(ViewEditList, AListAnotherWordlarkKeepsIsAskedForAgainOrLeft) {
+    for (const bool tryAgain : {true, false}) {
+        SCOPED_TRACE(tryAgain ? "tried again" : "given up");
+        const QByteArray file = "cat\r\ndog\r\nbird\r\n";
+        ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+        run.window->LockWait = std::chrono::milliseconds(20);
+        auto other = std::make_unique<FileLock>(QStringLiteral("lists/animals.lst"));
+        ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
+        ChooseList(run.host, QStringLiteral("animals"));
+        run.host.OnDialog([&run, &other, tryAgain](QDialog& d) {
+            run.host.OnDialog([](QDialog& edit) {
+                Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("dogs"));
+                PressOk(edit);
+            });
+            DoubleClickRow(WordBox(d), 1);
+            run.host.OnMessageBox([&other, tryAgain](const HostCall& box) {
+                EXPECT_EQ(box.text,
+                          "'lists/animals.lst' is in use by another Wordlark.\nTry again?");
+                EXPECT_EQ(box.caption, "File in Use");
+                if (!tryAgain)
+                    return IDNO;
+                other.reset();
+                return IDYES;
+            });
+            PressOk(d);
+            EXPECT_EQ(d.isVisible(), !tryAgain);
+            if (d.isVisible())
+                PressCancel(d);
+        });
+        run.window->Command(Command::ViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")),
+                  tryAgain ? QByteArray("cat\r\ndogs\r\nbird\r\n") : file);
+        EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
+        EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
+    }
+}
+
+TEST(ViewEditList, AListTooLargeToEditIsRefusedWithItsSize) {
+    struct Case {
+        const char* name;
+        qint64 size;
+        const char* warning; // none: the dialog opens
+    };
+    const Case cases[] = {
+        {"1 MB", kMaxEditedListBytes, nullptr},
+        {"a byte more", kMaxEditedListBytes + 1,
+         "The spelling list 'lists/big.lst' is too large to edit here (1025 KB)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = QByteArray("abcdefghijklmnopq\r\n").repeated(c.size / 19);
+        text += QByteArray(c.size - text.size(), 'z');
+        ASSERT_EQ(text.size(), c.size);
+        ListsRun run({{QStringLiteral("lists/big.lst"), text}});
+        ChooseList(run.host, QStringLiteral("big"));
+        if (c.warning == nullptr) {
+            run.host.OnDialog([](QDialog& d) {
+                EXPECT_GT(WordBox(d).count(), 55'000);
+                PressCancel(d);
+            });
+        }
+        run.window->Command(Command::ViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.Warnings(),
+                  c.warning ? QStringList{QString::fromLatin1(c.warning)} : QStringList{});
+        if (c.warning) {
+            EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "View/Edit Spelling List");
+        }
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/big.lst")), text);
+    }
 }

@@ -53,6 +53,45 @@ TEST(SettingsFile, KeysAreIgnoredAndPositionDecides) {
     EXPECT_EQ(s.BitmapOption, 0);
 }
 
+TEST(SettingsFile, EveryKindOfLineEndEndsALine) {
+    const QList<QByteArray> values{"LastUser=Tom",  "LastList=WEEK1", "WavePath=My Sounds/",
+                                   "ListPath=l/",   "LogPath=g/",     "LogReset=-3",
+                                   "StartupWave=2", "ExitWave=0",     "BitmapOption=1"};
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"CR LF", values.join("\r\n") + "\r\n"},
+        {"lone LF", values.join("\n") + "\n"},
+        {"lone CR", values.join("\r") + "\r"},
+        {"lone CR, none after the last line", values.join("\r")},
+        {"mixed, with blank lines", values.mid(0, 3).join("\r") + "\r\r\n\n" +
+                                        values.mid(3, 3).join("\n") + "\r\n\r" +
+                                        values.mid(6).join("\r\n")},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const Settings s = ReadText(text);
+        EXPECT_EQ(s.LastUser, "Tom");
+        EXPECT_EQ(s.LastList, "WEEK1");
+        EXPECT_EQ(s.WavePath, "My Sounds/");
+        EXPECT_EQ(s.ListPath, "l/");
+        EXPECT_EQ(s.LogPath, "g/");
+        EXPECT_EQ(s.LogReset, -3);
+        EXPECT_EQ(s.StartupWave, 2);
+        EXPECT_EQ(s.ExitWave, 0);
+        EXPECT_EQ(s.BitmapOption, 1);
+    }
+}
+
+TEST(SettingsFile, CrLfSplitAcrossReadsIsOneLineEnd) {
+    // The reader takes the file in pieces of 64 KiB: a CR at the end of one piece
+    // and its LF at the start of the next make one line end, not two.
+    QByteArray text = "LastUser=" + QByteArray(64 * 1024 - 10, 'x') + "\r\nLastList=A\r\n";
+    ASSERT_EQ(text.indexOf('\r'), 64 * 1024 - 1);
+    text += "WavePath=w/\r\nListPath=l/\r\nLogPath=g/\r\nLogReset=4\r\n";
+    const Settings s = ReadText(text);
+    EXPECT_EQ(s.LastList, "A");
+    EXPECT_EQ(s.LogReset, 4);
+}
+
 TEST(SettingsFile, ShortFileGivesEmptyTextsAndZeros) {
     const Settings s = ReadText("LastUser=Tom\r\nLastList=A\r\nWavePath=w/\r\nListPath=l/\r\n"
                                 "LogPath=g/\r\n");

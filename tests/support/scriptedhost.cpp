@@ -43,9 +43,10 @@ int ScriptedHost::MessageBox(QWidget*, const QString& text, const QString& capti
                              unsigned flags) {
     calls.push_back({HostCall::MessageBox, text, caption, flags});
     if (!answers_.empty()) {
-        const int answer = answers_.front();
+        const MessageBoxAction action = std::move(answers_.front());
         answers_.pop_front();
-        return answer;
+        const HostCall call = calls.back(); // the action may make calls of its own
+        return action(call);
     }
     if ((flags & MB_YESNO) == MB_YESNO) {
         ADD_FAILURE() << "unscripted question: " << text.toStdString();

@@ -32,7 +32,12 @@ public:
     void OnDialog(DialogAction action) { dialogs_.push_back(std::move(action)); }
     // The next message box answers `answer`. Without a script, OK boxes answer IDOK
     // and a Yes/No box is a test failure.
-    void AnswerMessageBox(int answer) { answers_.push_back(answer); }
+    void AnswerMessageBox(int answer) {
+        answers_.push_back([answer](const HostCall&) { return answer; });
+    }
+    // The next message box runs `action` while it is open and answers what it gives.
+    using MessageBoxAction = std::function<int(const HostCall&)>;
+    void OnMessageBox(MessageBoxAction action) { answers_.push_back(std::move(action)); }
     // Random() gives these numbers first, then a seeded sequence.
     void QueueRandom(int value) { randoms_.push_back(value); }
 
@@ -60,7 +65,7 @@ public:
 
 private:
     std::deque<DialogAction> dialogs_;
-    std::deque<int> answers_;
+    std::deque<MessageBoxAction> answers_;
     std::deque<int> randoms_;
     RandomSource random_;
 };

@@ -3,6 +3,7 @@
 #include "scriptedhost.h"
 #include "settingsfile.h"
 #include "spellwindow.h"
+#include "testsession.h"
 #include "workdir.h"
 
 #include <QDir>
@@ -64,5 +65,20 @@ struct WindowRun {
         host.calls.clear();
     }
 };
+
+// Takes a test of `words` words in `session`, the first `right` of them answered
+// right at the first try and the others wrong three times, so its RightCount is
+// the score a log entry takes.
+inline void FinishTest(TestSession& session, int words, int right) {
+    QStringList list;
+    for (int i = 0; i < words; ++i)
+        list.append(QStringLiteral("word%1").arg(i));
+    session.Load(list);
+    session.Start();
+    for (int i = 0; i < words; ++i) {
+        for (int tries = 0; tries < (i < right ? 1 : 3); ++tries)
+            session.Answer(i < right ? list.at(i) : QStringLiteral("wrong"));
+    }
+}
 
 } // namespace wl::test

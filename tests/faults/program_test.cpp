@@ -1,0 +1,115 @@
+// The built program over FIFOs: with wordlark.ini or wordlark.bmp a FIFO, opening
+// it once blocked the program for good before any window was shown. Now it warns
+// at once, as for a missing file. The warning's beep is the sign, heard through
+// SDL's disk output: the program is killed once it has sounded, since its
+// warning box waits for a person.
+#include "workdir.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace wl::test;
+
+namespace {
+
+constexpr int kWaitMs = 15'000;
+
+const QByteArray kSettings = "LastUser=\r\nLastList=\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
+                             "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
+                             "BitmapOption=1\r\n";
+
+bool MakeFifo(const QString& path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
+}
+
+// Whether some process has the FIFO open to read, as a program blocked opening it has.
+bool HasReader(const QString& path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0)
+        return errno != ENXIO;
+    close(fd);
+    return true;
+}
+
+// Whether the program's sound output holds anything but silence.
+bool Sounded(const QString& output) {
+    const QByteArray samples = ReadFile(output);
+    return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
+}
+
+// The program, killed at the end of the test whatever happens.
+class Program {
+public:
+    Program(const QString& dir, const QString& soundOutput) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), soundOutput);
+        process_.setProcessEnvironment(environment);
+        process_.setWorkingDirectory(dir);
+        process_.setProgram(QStringLiteral(WORDLARK_PROGRAM));
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.setStandardErrorFile(QProcess::nullDevice());
+        process_.start();
+    }
+    ~Program() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+} // namespace
+
+TEST(Program, WarnsAtOnceWhenItsSettingsOrPictureIsAFifo) {
+    struct Case {
+        const char* name;
+        bool settingsFifo;
+    };
+    const Case cases[] = {
+        {"wordlark.ini and wordlark.bmp are FIFOs", true},
+        {"wordlark.bmp is a FIFO", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        if (c.settingsFifo)
+            ASSERT_TRUE(MakeFifo(dir.Path(QStringLiteral("wordlark.ini"))));
+        else
+            WriteFile(dir.Path(QStringLiteral("wordlark.ini")), kSettings);
+        ASSERT_TRUE(MakeFifo(dir.Path(QStringLiteral("wordlark.bmp"))));
+        const QString output = dir.Path(QStringLiteral("sound.raw"));
+
+        Program program(dir.Path(QString()), output);
+        ASSERT_TRUE(program.process().waitForStarted());
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!Sounded(output) && program.process().state() == QProcess::Running &&
+               !deadline.hasExpired())
+            QThread::msleep(20);
+        ASSERT_EQ(program.process().state(), QProcess::Running) << "the program ended";
+        ASSERT_TRUE(Sounded(output)) << "no warning within " << kWaitMs << " ms";
+        // Waiting on its warning box, and on no FIFO.
+        if (c.settingsFifo) {
+            EXPECT_FALSE(HasReader(dir.Path(QStringLiteral("wordlark.ini"))));
+        }
+        EXPECT_FALSE(HasReader(dir.Path(QStringLiteral("wordlark.bmp"))));
+    }
+}
