@@ -1,6 +1,8 @@
 #include "tdialog.h"
 
 #include "accessiblecombo.h"
+#include "namerules.h"
+#include "transferdata.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -119,6 +121,16 @@ void TDialog::ApplyLook(QWidget& widget) {
         else if (button->objectName() == QLatin1String("cancelButton"))
             button->setIcon(QIcon(QStringLiteral(":/pictures/cancel.png")));
     }
+}
+
+void TDialog::FillUserBox(QComboBox& box, const QStringList& users, const QString& chosen) {
+    const QStringList names = SortedForDisplay(users);
+    box.addItems(names);
+    box.setCompleter(nullptr);
+    box.lineEdit()->setMaxLength(kMaxNameChars);
+    KeepWholeCharacters(*box.lineEdit());
+    box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));
+    box.setEditText(chosen);
 }
 
 void TDialog::FinishSetup(bool withSystemMenu) {

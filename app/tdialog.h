@@ -27,6 +27,12 @@ public:
     // dropped, so a name never ends in half a character.
     static void KeepWholeCharacters(QLineEdit& edit);
 
+    // Fills an editable user box with the user names, sorted for display, and shows
+    // `chosen` in it, highlighted in the list when it is one of them: the name under
+    // the highlight is what Enter in the dropped-down list takes. Names are never
+    // completed as they are typed: a completed name is someone else's log.
+    static void FillUserBox(QComboBox& box, const QStringList& users, const QString& chosen);
+
     // A control with this property set to true takes Enter itself (a new line in a
     // multi-line box, or nothing at all) instead of pressing a button.
     static constexpr const char* kTakesReturn = "takesReturn";

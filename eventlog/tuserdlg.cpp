@@ -16,16 +16,8 @@ TUserDlg::TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users)
     ui_->setupUi(this);
     FinishSetup();
 
-    const QStringList names = SortedForDisplay(users_.Strings());
-    QComboBox& box = *ui_->userCombo;
-    box.addItems(names);
-    box.setCompleter(nullptr); // a completed name is someone else's log
-    box.lineEdit()->setMaxLength(kMaxNameChars);
-    KeepWholeCharacters(*box.lineEdit());
-    const QString chosen = LeftWhole(users_.Selection(), kMaxNameChars);
-    box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));
-    box.setEditText(chosen);
-    box.setFocus();
+    FillUserBox(*ui_->userCombo, users_.Strings(), LeftWhole(users_.Selection(), kMaxNameChars));
+    ui_->userCombo->setFocus();
 }
 
 TUserDlg::~TUserDlg() = default;

@@ -20,16 +20,8 @@ TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, 
     FinishSetup();
     PlaceAt(17, 30);
 
-    // The box's text is the choice, and the list drops down with that name
-    // highlighted: the one under the highlight is what Enter takes.
-    const QStringList names = SortedForDisplay(users_.Strings());
-    QComboBox& userBox = *ui_->userCombo;
-    userBox.addItems(names);
-    userBox.setCompleter(nullptr); // a completed name is someone else's log
-    userBox.lineEdit()->setMaxLength(kMaxNameChars);
-    KeepWholeCharacters(*userBox.lineEdit());
-    userBox.setCurrentIndex(static_cast<int>(names.indexOf(users_.Selection())));
-    userBox.setEditText(users_.Selection());
+    // The box's text is the choice, and the list drops down with that name highlighted.
+    FillUserBox(*ui_->userCombo, users_.Strings(), users_.Selection());
 
     ui_->listsList->addItems(SortedForDisplay(lists_.Strings()));
     const QString selected = lists_.GetSelString(INT_MAX);

@@ -473,24 +473,18 @@ expect_focused_text() {
     done
 }
 
-# expect_label_containing TEXT WHAT: some label of the active window contains TEXT.
-expect_label_containing() {
-    local text="$1" what="$2" seen deadline=$((SECONDS + E2E_WAIT))
-    while :; do
-        seen="$(a11y labels 2>&1)" || true
-        grep -qF -- "$text" <<<"$seen" && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected a text containing '$text' in the window '$(active_title)'; it shows: $(tr '\n' '|' <<<"$seen")"
-        sleep 0.05
-    done
-}
+# expect_label TEXT WHAT / expect_label_containing TEXT WHAT: the active window shows a
+# label that is exactly TEXT / that contains TEXT.
+expect_label() { expect_label_matching -qxF "$1" "$2" "the text '$1'"; }
+expect_label_containing() { expect_label_matching -qF "$1" "$2" "a text containing '$1'"; }
 
-# expect_label TEXT WHAT: the active window shows a label with exactly TEXT.
-expect_label() {
-    local text="$1" what="$2" seen deadline=$((SECONDS + E2E_WAIT))
+# expect_label_matching GREP-FLAGS TEXT WHAT WANTED: waits until a label matches.
+expect_label_matching() {
+    local flags="$1" text="$2" what="$3" wanted="$4" seen deadline=$((SECONDS + E2E_WAIT))
     while :; do
         seen="$(a11y labels 2>&1)" || true
-        grep -qxF -- "$text" <<<"$seen" && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected the text '$text' in the window '$(active_title)'; it shows: $(tr '\n' '|' <<<"$seen")"
+        grep "$flags" -- "$text" <<<"$seen" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected $wanted in the window '$(active_title)'; it shows: $(tr '\n' '|' <<<"$seen")"
         sleep 0.05
     done
 }
