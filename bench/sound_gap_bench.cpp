@@ -74,7 +74,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no PulseAudio server: eval \"$(scripts/start-test-audio.sh)\"\n");
         return 1;
     }
-    qputenv("SDL_AUDIODRIVER", "pulseaudio");
     qputenv("PULSE_SINK", kTestSink);
 
     QTemporaryDir dir;
@@ -116,8 +115,11 @@ int main(int argc, char** argv) {
 
         const std::vector<Tone> tones = take ? findTones(*take) : std::vector<Tone>{};
         if (tones.size() != 3 || !pressedAt) {
-            std::fprintf(stderr, "run %d: expected 3 sounds in the recording, found %zu\n", run,
+            std::fprintf(stderr, "run %d: expected 3 sounds in the recording, found %zu:", run,
                          tones.size());
+            for (const Tone& t : tones)
+                std::fprintf(stderr, " %.0f Hz %.0f ms", t.freq, t.length() * 1000);
+            std::fprintf(stderr, "\n");
             return 1;
         }
         gaps.push_back(

@@ -6,7 +6,7 @@ source "$(dirname "$0")/tools.sh"
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    libsdl2-dev
+    libpulse-dev
     googletest libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox
     xvfb xauth imagemagick fonts-dejavu-core

@@ -2,13 +2,11 @@
 
 #include "fileutil.h"
 #include "hostflags.h"
-
-#include <SDL.h>
+#include "pulseapi.h"
 
 #include <algorithm>
-#include <chrono>
-#include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <numbers>
 #include <thread>
 
@@ -16,31 +14,36 @@ namespace wl {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 constexpr int kRate = 48000;
-constexpr Uint8 kChannels = 2;
-constexpr int kFrameBytes = kChannels * 2;
-// About 11 ms: a sound starts well within 20 ms of Play(); smaller buffers starve the stream
-// on a busy machine.
-constexpr Uint16 kFramesPerChunk = 512;
-constexpr auto kSyncMargin = std::chrono::seconds(2);
+constexpr int kChannels = 2;
+constexpr std::size_t kFrameBytes = kChannels * sizeof(std::int16_t);
 
-struct WavFree {
-    void operator()(Uint8* p) const { SDL_FreeWAV(p); }
-};
+// What the server holds ahead of what is heard: a stall of the program shorter than this
+// leaves no hole. A new sound replaces what is held, so it does not make sounds start later.
+constexpr auto kServerBuffer = 500ms;
+// How far ahead the server mixes, and so how soon a replaced sound is gone from a device
+// that cannot take back what it was given.
+constexpr auto kServerRequest = 10ms;
+// A synchronous sound returns this long before its end, so a sound played next can follow
+// it with no gap.
+constexpr auto kSyncLead = 25ms;
+constexpr auto kSyncMargin = 2s;
+constexpr auto kAsyncOpenWait = 2s;
+constexpr auto kSyncOpenWait = 200ms;
 
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID id) : id_(id) { SDL_LockAudioDevice(id_); }
-    ~DeviceLock() { SDL_UnlockAudioDevice(id_); }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
+std::uint32_t Bytes(std::chrono::microseconds t) {
+    return std::uint32_t(t.count() * kRate / 1000000) * kFrameBytes;
+}
 
-private:
-    SDL_AudioDeviceID id_;
-};
+std::chrono::microseconds Duration(std::size_t samples) {
+    return std::chrono::microseconds(std::int64_t(samples / kChannels) * 1000000 / kRate);
+}
 
 // Two soft bell notes a fifth apart, so a missing sound is still noticed but never startles.
-std::vector<std::uint8_t> makeChime() {
+StereoSamples MakeChime() {
     struct Note {
         double start;
         double freq;
@@ -50,7 +53,7 @@ std::vector<std::uint8_t> makeChime() {
     constexpr double level = 0.22;
     const int frames = kRate * 150 / 1000;
 
-    std::vector<std::uint8_t> bytes(std::size_t(frames) * kFrameBytes);
+    StereoSamples samples(std::size_t(frames) * kChannels);
     for (int i = 0; i < frames; ++i) {
         const double t = double(i) / kRate;
         double v = 0;
@@ -62,149 +65,344 @@ std::vector<std::uint8_t> makeChime() {
                 std::min({1.0, u / attack, (noteLength - u) / release}) * std::exp(-u / decay);
             v += level * envelope * std::sin(2 * std::numbers::pi * n.freq * u);
         }
-        const auto s = Sint16(std::lround(v * 32767));
+        const auto s = std::int16_t(std::lround(v * 32767));
         for (int c = 0; c < kChannels; ++c)
-            SDL_memcpy(&bytes[std::size_t(i) * kFrameBytes + std::size_t(c) * 2], &s, 2);
+            samples[std::size_t(i) * kChannels + std::size_t(c)] = s;
     }
-    return bytes;
+    return samples;
 }
 
 } // namespace
 
-// The audio subsystem and the one device, released in reverse order of acquisition.
-struct SoundOutput::Device {
-    Device() {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Wordlark");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return;
-        initialised = true;
-        SDL_AudioSpec want{};
-        want.freq = kRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = kChannels;
-        want.samples = kFramesPerChunk;
-        id = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, 0);
-        if (id != 0)
-            SDL_PauseAudioDevice(id, 0); // runs for good, playing silence between sounds
-    }
-    ~Device() {
-        if (id != 0)
-            SDL_CloseAudioDevice(id);
-        if (initialised)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
+// The connection to the sound server and the one stream, driven by libpulse's own thread.
+// Everything below `loop` is guarded by the loop's lock; the callbacks run holding it.
+struct SoundOutput::Stream {
+    enum class State { Opening, Ready, Failed };
 
-    bool initialised = false;
-    SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec{};
+    class Lock {
+    public:
+        explicit Lock(const Stream& s) : s_(s) { s_.pa.pa_threaded_mainloop_lock(s_.loop); }
+        ~Lock() { s_.pa.pa_threaded_mainloop_unlock(s_.loop); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        const Stream& s_;
+    };
+
+    explicit Stream(const PulseApi& api) : pa(api) {
+        loop = pa.pa_threaded_mainloop_new();
+        if (loop == nullptr) {
+            state = State::Failed;
+            return;
+        }
+        context = pa.pa_context_new(pa.pa_threaded_mainloop_get_api(loop), "Wordlark");
+        if (context == nullptr) {
+            state = State::Failed;
+            return;
+        }
+        pa.pa_context_set_state_callback(context, &Stream::OnContextState, this);
+        // Never start a server of our own: with none running, sound is simply silent.
+        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+            pa.pa_threaded_mainloop_start(loop) < 0)
+            state = State::Failed;
+    }
+
+    ~Stream() {
+        if (loop != nullptr)
+            pa.pa_threaded_mainloop_stop(loop); // returns at once even on a silent server
+        if (stream != nullptr) {
+            pa.pa_stream_disconnect(stream);
+            pa.pa_stream_unref(stream);
+        }
+        if (context != nullptr) {
+            pa.pa_context_disconnect(context);
+            pa.pa_context_unref(context);
+        }
+        if (loop != nullptr)
+            pa.pa_threaded_mainloop_free(loop);
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    static void OnContextState(pa_context* c, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        switch (s.pa.pa_context_get_state(c)) {
+        case PA_CONTEXT_READY:
+            s.OpenStream();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            s.Fail();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void OpenStream() {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, kChannels};
+        stream = pa.pa_stream_new(context, "Wordlark", &spec, nullptr);
+        if (stream == nullptr) {
+            Fail();
+            return;
+        }
+        pa.pa_stream_set_state_callback(stream, &Stream::OnStreamState, this);
+        pa.pa_stream_set_write_callback(stream, &Stream::OnWritable, this);
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = Bytes(kServerBuffer);
+        // Never stopped for want of data: between sounds it plays silence, and a sound
+        // written after a pause starts at once.
+        attr.prebuf = 0;
+        attr.minreq = Bytes(kServerRequest);
+        attr.fragsize = std::uint32_t(-1);
+        // Early requests keep the server's mixing just ahead of what is heard, while the
+        // stream's own buffer holds up to kServerBuffer.
+        const auto flags = pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
+                                             PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
+        if (pa.pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
+            Fail();
+    }
+
+    static void OnStreamState(pa_stream* st, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        switch (s.pa.pa_stream_get_state(st)) {
+        case PA_STREAM_READY:
+            s.state = State::Ready;
+            if (s.pending && Clock::now() < s.pendingUntil)
+                s.Begin(std::move(s.pending), true);
+            s.pending.reset();
+            s.pa.pa_threaded_mainloop_signal(s.loop, 0);
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            s.Fail();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void OnWritable(pa_stream*, std::size_t bytes, void* self) {
+        static_cast<Stream*>(self)->Feed(bytes);
+    }
+
+    void Fail() {
+        state = State::Failed;
+        pending.reset();
+        current.reset();
+        pa.pa_threaded_mainloop_signal(loop, 0);
+    }
+
+    // Writes as much of the current sound as the server asks for.
+    void Feed(std::size_t bytes) {
+        if (!current || state != State::Ready || bytes == std::size_t(-1))
+            return;
+        const std::size_t left = (current->size() - fed) * sizeof(std::int16_t);
+        const std::size_t n = std::min(bytes, left) / kFrameBytes * kFrameBytes;
+        if (n == 0)
+            return;
+        if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, 0, seek) < 0)
+            return;
+        seek = PA_SEEK_RELATIVE;
+        fed += n / sizeof(std::int16_t);
+        if (fed == current->size())
+            current.reset();
+    }
+
+    // Starts a sound. One that cuts another first drops what the server still holds of
+    // it, so the new one is heard at once; one that follows a sound still queued is put
+    // right after it. Otherwise the server has played on past the last sound written,
+    // and the new one goes where it is playing now.
+    void Begin(std::shared_ptr<const StereoSamples> sound, bool cut) {
+        if (cut) {
+            if (pa_operation* op = pa.pa_stream_flush(stream, nullptr, nullptr))
+                pa.pa_operation_unref(op);
+        }
+        pa_usec_t queued = 0;
+        int negative = 0;
+        const bool follows = !cut &&
+                             pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
+                             negative == 0 && queued > 0;
+        seek = follows ? PA_SEEK_RELATIVE : PA_SEEK_RELATIVE_ON_READ;
+        current = std::move(sound);
+        fed = 0;
+        Feed(pa.pa_stream_writable_size(stream));
+    }
+
+    // How long until what was written so far has been heard, or nothing while the
+    // server has not yet said where it is.
+    std::optional<std::chrono::microseconds> LeftToHear() const {
+        pa_usec_t latency = 0;
+        int negative = 0;
+        if (pa.pa_stream_get_latency(stream, &latency, &negative) < 0)
+            return std::nullopt;
+        const auto queued = negative ? 0us : std::chrono::microseconds(latency);
+        return queued + (current ? Duration(current->size() - fed) : 0us);
+    }
+
+    const PulseApi& pa;
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+
+    State state = State::Opening;
+    std::shared_ptr<const StereoSamples> current; // not yet written whole
+    std::size_t fed = 0;                          // samples of `current` written
+    pa_seek_mode_t seek = PA_SEEK_RELATIVE;       // where the next write goes
+    bool tailIsDone = true; // what is queued belongs to a sound already waited for
+    std::shared_ptr<const StereoSamples> pending; // asked for while the stream opened
+    Clock::time_point pendingUntil;
 };
 
-SoundOutput::SoundOutput()
-    : opener_([this] {
-          auto device = std::make_unique<Device>();
-          if (device->id == 0)
-              return;
-          chime_ = makeChime();
-          device_ = std::move(device);
-      }) {}
+SoundOutput::SoundOutput() : chime_(std::make_shared<const StereoSamples>(MakeChime())) {}
 
-SoundOutput::~SoundOutput() {
-    Ready();
-}
+SoundOutput::~SoundOutput() = default;
 
-SoundOutput::Device* SoundOutput::Ready() {
-    if (opener_.joinable())
-        opener_.join();
-    return device_.get();
+void SoundOutput::Open() {
+    if (stream_)
+        return;
+    if (const PulseApi* api = PulseApi::Get())
+        stream_ = std::make_unique<Stream>(*api);
 }
 
 bool SoundOutput::HasDevice() {
-    return Ready() != nullptr;
-}
-
-std::optional<SoundOutput::Samples> SoundOutput::Load(const QString& path) const {
-    QByteArray bytes;
-    // A sound file that is a FIFO or a device would block or never end.
-    if (ReadRegularFile(path, INT_MAX, bytes).status != FileRead::Read)
-        return std::nullopt;
-
-    SDL_AudioSpec spec;
-    Uint8* raw = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1, &spec, &raw,
-                        &length))
-        return std::nullopt;
-    const std::unique_ptr<Uint8, WavFree> wav(raw);
-
-    // Converted whole up front, so playing never waits on conversion.
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels,
-                          kRate) < 0)
-        return std::nullopt;
-    const std::size_t room = std::size_t(length) * std::size_t(std::max(cvt.len_mult, 1));
-    if (room > INT_MAX)
-        return std::nullopt;
-    Samples out(room);
-    SDL_memcpy(out.data(), wav.get(), length);
-    cvt.buf = out.data();
-    cvt.len = int(length);
-    if (SDL_ConvertAudio(&cvt) != 0)
-        return std::nullopt;
-    out.resize(std::size_t(cvt.len_cvt - cvt.len_cvt % kFrameBytes));
-    return out;
+    Open();
+    if (!stream_)
+        return false;
+    const auto deadline = Clock::now() + kAsyncOpenWait;
+    for (;;) {
+        {
+            const Stream::Lock lock(*stream_);
+            if (stream_->state != Stream::State::Opening)
+                return stream_->state == Stream::State::Ready;
+        }
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
 }
 
 void SoundOutput::Play(const QString& path, unsigned flags, const std::function<void()>& idle) {
-    if (Ready() == nullptr)
+    Open();
+    if (!stream_)
         return;
-    const std::optional<Samples> sound = Load(path);
-    const Samples* data = sound ? &*sound : (flags & SND_NODEFAULT) ? nullptr : &chime_;
-
-    {
-        // One step, so the device never pulls a buffer between the old sound and the new.
-        const DeviceLock lock(device_->id);
-        if (!tailIsDone_)
-            SDL_ClearQueuedAudio(device_->id);
-        if (data && !data->empty())
-            SDL_QueueAudio(device_->id, data->data(), Uint32(data->size()));
+    std::shared_ptr<const StereoSamples> sound;
+    QByteArray bytes;
+    // A sound file that is a FIFO or a device would block or never end.
+    if (!path.isEmpty() &&
+        ReadRegularFile(path, kMaxSoundFileBytes, bytes).status == FileRead::Read) {
+        if (std::optional<StereoSamples> decoded = DecodeWave(bytes, kRate))
+            sound = std::make_shared<const StereoSamples>(std::move(*decoded));
     }
-    tailIsDone_ = false;
-    if (flags & SND_ASYNC)
-        return;
-    WaitWhilePlaying(data ? data->size() : 0, idle);
-    tailIsDone_ = true;
+    if (!sound && !(flags & SND_NODEFAULT))
+        sound = chime_;
+    Start(std::move(sound), flags, idle);
 }
 
-void SoundOutput::WaitWhilePlaying(std::size_t bytes, const std::function<void()>& idle) {
-    using namespace std::chrono;
-    const auto length = duration<double>(double(bytes) / (kFrameBytes * kRate));
-    const auto deadline =
-        steady_clock::now() + duration_cast<steady_clock::duration>(length) + kSyncMargin;
-    // The device takes whole buffers. Returning while less than one is left lets a sound
-    // played next fill the rest of that buffer instead of the silence it would get.
-    while (SDL_GetQueuedAudioSize(device_->id) >= device_->spec.size) {
-        if (steady_clock::now() > deadline) { // a stalled device must not hang the program
-            SDL_ClearQueuedAudio(device_->id);
+void SoundOutput::PlaySamples(const std::vector<std::int16_t>& samples, int channels, int rate,
+                              unsigned flags, const std::function<void()>& idle) {
+    Open();
+    if (!stream_)
+        return;
+    std::shared_ptr<const StereoSamples> sound;
+    if (std::optional<StereoSamples> converted = ConvertSamples(samples, channels, rate, kRate))
+        sound = std::make_shared<const StereoSamples>(std::move(*converted));
+    Start(std::move(sound), flags | SND_NODEFAULT, idle);
+}
+
+void SoundOutput::Start(std::shared_ptr<const StereoSamples> sound, unsigned flags,
+                        const std::function<void()>& idle) {
+    Stream& s = *stream_;
+    const std::size_t samples = sound ? sound->size() : 0;
+    {
+        const Stream::Lock lock(s);
+        if (s.state == Stream::State::Failed)
             return;
+        if (s.state == Stream::State::Opening) {
+            if (flags & SND_ASYNC) {
+                // Played once the stream is ready, unless that takes too long.
+                s.pending = std::move(sound);
+                s.pendingUntil = Clock::now() + kAsyncOpenWait;
+                return;
+            }
+            s.pending.reset();
+        }
+    }
+
+    if (!(flags & SND_ASYNC)) {
+        const auto deadline = Clock::now() + kSyncOpenWait;
+        for (;;) {
+            {
+                const Stream::Lock lock(s);
+                if (s.state == Stream::State::Failed)
+                    return;
+                if (s.state == Stream::State::Ready)
+                    break;
+            }
+            if (Clock::now() >= deadline)
+                return;
+            if (idle)
+                idle();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    {
+        const Stream::Lock lock(s);
+        if (s.state != Stream::State::Ready)
+            return;
+        s.Begin(std::move(sound), !s.tailIsDone);
+        s.tailIsDone = false;
+    }
+    if (flags & SND_ASYNC)
+        return;
+
+    const auto deadline = Clock::now() + Duration(samples) + kSyncMargin;
+    for (;;) {
+        {
+            const Stream::Lock lock(s);
+            if (s.state != Stream::State::Ready)
+                return;
+            const std::optional<std::chrono::microseconds> left = s.LeftToHear();
+            if (left && *left <= kSyncLead)
+                break;
+            if (Clock::now() > deadline) { // a stalled server must not hang the program
+                s.Begin(nullptr, true);
+                break;
+            }
         }
         if (idle)
             idle();
-        std::this_thread::sleep_for(milliseconds(1));
+        std::this_thread::sleep_for(1ms);
     }
+    const Stream::Lock lock(s);
+    s.tailIsDone = true;
 }
 
 void SoundOutput::WaitUntilQuiet(int maxMs) {
-    if (Ready() == nullptr)
+    if (!stream_)
         return;
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + milliseconds(maxMs);
-    while (SDL_GetQueuedAudioSize(device_->id) > 0 && steady_clock::now() < deadline)
-        std::this_thread::sleep_for(milliseconds(2));
-    // The last buffer is still on its way to the speaker.
-    std::this_thread::sleep_for(milliseconds(50));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(maxMs);
+    while (Clock::now() < deadline) {
+        {
+            const Stream::Lock lock(*stream_);
+            if (stream_->state != Stream::State::Ready)
+                return;
+            const std::optional<std::chrono::microseconds> left = stream_->LeftToHear();
+            if (left && *left <= 0us)
+                return;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+void SoundOutput::StallFeeder(std::chrono::milliseconds stall) {
+    if (!stream_)
+        return;
+    const Stream::Lock lock(*stream_);
+    std::this_thread::sleep_for(stall);
 }
 
 } // namespace wl

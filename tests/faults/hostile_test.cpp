@@ -74,7 +74,6 @@ std::vector<Hostile> HostileFiles() {
 } // namespace
 
 TEST(HostileFiles, EveryReaderRefusesWhatIsNoRegularFileAtOnce) {
-    qputenv("SDL_AUDIODRIVER", "dummy");
     SoundOutput sound;
     for (const Hostile& hostile : HostileFiles()) {
         SCOPED_TRACE(hostile.name);

@@ -1,8 +1,9 @@
 // The built program over FIFOs: with wordlark.ini or wordlark.bmp a FIFO, opening
 // it once blocked the program for good before any window was shown. Now it warns
-// at once, as for a missing file. The warning's beep is the sign, heard through
-// SDL's disk output: the program is killed once it has sounded, since its
+// at once, as for a missing file. The warning's beep is the sign, heard in a recording
+// of the test sound server's sink: the program is killed once it has sounded, since its
 // warning box waits for a person.
+#include "audioanalysis.h"
 #include "workdir.h"
 
 #include <QDeadlineTimer>
@@ -41,20 +42,22 @@ bool HasReader(const QString& path) {
     return true;
 }
 
-// Whether the program's sound output holds anything but silence.
-bool Sounded(const QString& output) {
-    const QByteArray samples = ReadFile(output);
-    return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
+// Whether the program has a stream open on the sound server. Before its window is shown
+// it opens one only to sound a warning.
+bool HasStream() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished();
+    return pactl.readAllStandardOutput().contains("application.name = \"Wordlark\"");
 }
 
 // The program, killed at the end of the test whatever happens.
 class Program {
 public:
-    Program(const QString& dir, const QString& soundOutput) {
+    explicit Program(const QString& dir) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
-        environment.insert(QStringLiteral("SDL_DISKAUDIOFILE"), soundOutput);
+        environment.insert(QStringLiteral("PULSE_SINK"), QString::fromLatin1(kTestSink));
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(dir);
         process_.setProgram(QStringLiteral(WORDLARK_PROGRAM));
@@ -80,6 +83,9 @@ private:
 } // namespace
 
 TEST(Program, WarnsAtOnceWhenItsSettingsOrPictureIsAFifo) {
+    if (!pulseReachable())
+        GTEST_SKIP() << "no PulseAudio server reachable; start one with "
+                        "scripts/start-test-audio.sh";
     struct Case {
         const char* name;
         bool settingsFifo;
@@ -96,16 +102,20 @@ TEST(Program, WarnsAtOnceWhenItsSettingsOrPictureIsAFifo) {
         else
             WriteFile(dir.Path(QStringLiteral("wordlark.ini")), kSettings);
         ASSERT_TRUE(MakeFifo(dir.Path(QStringLiteral("wordlark.bmp"))));
-        const QString output = dir.Path(QStringLiteral("sound.raw"));
+        SinkRecorder recorder(QString::fromLatin1(kTestSink), dir.Path(QStringLiteral("take.wav")));
+        ASSERT_TRUE(recorder.start());
 
-        Program program(dir.Path(QString()), output);
+        Program program(dir.Path(QString()));
         ASSERT_TRUE(program.process().waitForStarted());
         const QDeadlineTimer deadline(kWaitMs);
-        while (!Sounded(output) && program.process().state() == QProcess::Running &&
+        while (!HasStream() && program.process().state() == QProcess::Running &&
                !deadline.hasExpired())
             QThread::msleep(20);
+        QThread::msleep(500); // the beep is short
+        const std::optional<Recording> take = recorder.stop();
         ASSERT_EQ(program.process().state(), QProcess::Running) << "the program ended";
-        ASSERT_TRUE(Sounded(output)) << "no warning within " << kWaitMs << " ms";
+        ASSERT_TRUE(take);
+        EXPECT_FALSE(soundSpans(*take).empty()) << "no warning within " << kWaitMs << " ms";
         // Waiting on its warning box, and on no FIFO.
         if (c.settingsFifo) {
             EXPECT_FALSE(HasReader(dir.Path(QStringLiteral("wordlark.ini"))));

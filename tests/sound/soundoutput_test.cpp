@@ -53,8 +53,7 @@ protected:
     static void SetUpTestSuite() {
         if (!pulseReachable())
             return;
-        // straight to that server's test sink, even where SDL would rather use PipeWire
-        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        // straight to that server's test sink
         qputenv("PULSE_SINK", kTestSink);
         dir_ = std::make_unique<QTemporaryDir>();
         sound_ = std::make_unique<SoundOutput>(); // one for all, as the program has
@@ -366,7 +365,6 @@ TEST(SoundOutputWithoutDevice, PlayIsSilentAndReturnsAtOnce) {
 
     EXPECT_EXIT(
         {
-            qputenv("SDL_AUDIODRIVER", "pulseaudio");
             qputenv("PULSE_SERVER", "unix:/nonexistent/wordlark/native");
             SoundOutput sound;
             int idles = 0;

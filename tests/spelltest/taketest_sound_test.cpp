@@ -52,7 +52,6 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
     if (!pulseReachable())
         GTEST_SKIP()
             << "no PulseAudio server; start one with eval \"$(scripts/start-test-audio.sh)\"";
-    qputenv("SDL_AUDIODRIVER", "pulseaudio");
     qputenv("PULSE_SINK", kTestSink);
 
     TempWorkDir dir;

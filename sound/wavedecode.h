@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace wl {
+
+// Samples as the output plays them: signed 16-bit, interleaved left and right.
+using StereoSamples = std::vector<std::int16_t>;
+
+// Sounds longer than this once converted are not played: one would hold the output, and
+// its memory, for longer than any spelling test needs.
+constexpr int kMaxSoundSeconds = 10 * 60;
+// Larger files are refused unread.
+constexpr qint64 kMaxSoundFileBytes = 50 * 1024 * 1024;
+
+// Decodes a RIFF wave file (PCM of 8, 16, 24 or 32 bits, 32- or 64-bit float, A-law or
+// µ-law, any number of channels and any rate) and converts it to stereo at `rate`. Nothing
+// when the file is no wave file of those kinds, or would play longer than kMaxSoundSeconds.
+// A data chunk cut short is played as far as it goes.
+std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate);
+
+// Converts interleaved 16-bit samples of `channels` channels at `fromRate` to stereo at
+// `toRate`; more than two channels keep the first two. Nothing when the result would play
+// longer than kMaxSoundSeconds or the input makes no sense.
+std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& samples,
+                                            int channels, int fromRate, int toRate);
+
+} // namespace wl
