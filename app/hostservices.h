@@ -38,6 +38,15 @@ public:
 
     // Names of the files in `dir` ending in `extension` in any case, sorted.
     virtual QStringList FindFiles(const QString& dir, const QString& extension) = 0;
+
+    // ---- The voice, for words with no recording (PlayWord decides which) ----
+
+    // Starts making the speech of `text` in the background and returns at once, so that a
+    // Speak() of it after the prompt need not wait.
+    virtual void PrepareSpeech(const QString& text) = 0;
+    // Says `text` as sndPlaySound plays a file (SND_SYNC, SND_ASYNC), on the same output:
+    // waits for speech still being made, and is silent when there is no voice.
+    virtual void Speak(const QString& text, unsigned flags) = 0;
 };
 
 } // namespace wl

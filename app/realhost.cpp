@@ -117,4 +117,18 @@ QStringList RealHost::FindFiles(const QString& dir, const QString& extension) {
     return wl::FindFiles(dir, extension);
 }
 
+void RealHost::PrepareSpeech(const QString& text) {
+    voice_.Prepare(text);
+}
+
+void RealHost::Speak(const QString& text, unsigned flags) {
+    if (flags & SND_ASYNC) {
+        voice_.Speak(sound_, text, flags);
+        return;
+    }
+    InputSwallower swallower;
+    voice_.Speak(sound_, text, flags,
+                 [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
+
 } // namespace wl

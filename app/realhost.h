@@ -3,6 +3,7 @@
 #include "hostservices.h"
 #include "randomsource.h"
 #include "soundoutput.h"
+#include "voice.h"
 
 namespace wl {
 
@@ -23,8 +24,13 @@ public:
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
 
+    // ---- The voice ----
+    void PrepareSpeech(const QString& text) override;
+    void Speak(const QString& text, unsigned flags) override;
+
 private:
     SoundOutput sound_;
+    Voice voice_; // loads nothing until a word is first spoken
     RandomSource random_;
 };
 

@@ -49,6 +49,10 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override {
         return wl::FindFiles(dir, extension);
     }
+
+    // ---- The voice ----
+    void PrepareSpeech(const QString&) override {}
+    void Speak(const QString&, unsigned) override {}
 };
 
 double Milliseconds(const std::function<void()>& work) {

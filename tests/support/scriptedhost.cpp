@@ -29,6 +29,15 @@ QStringList ScriptedHost::SoundsPlayed() const {
     return sounds;
 }
 
+QStringList ScriptedHost::TextsSpoken() const {
+    QStringList texts;
+    for (const HostCall& call : calls) {
+        if (call.kind == HostCall::Speech)
+            texts.append(call.text);
+    }
+    return texts;
+}
+
 void ScriptedHost::sndPlaySound(const QString& path, unsigned flags) {
     calls.push_back({HostCall::Sound, path, {}, flags});
     if (soundOutput)
@@ -94,6 +103,18 @@ int ScriptedHost::Random() {
 
 QStringList ScriptedHost::FindFiles(const QString& dir, const QString& extension) {
     return wl::FindFiles(dir, extension);
+}
+
+void ScriptedHost::PrepareSpeech(const QString& text) {
+    calls.push_back({HostCall::PrepareSpeech, text, {}, 0});
+    if (speechPreparer)
+        speechPreparer(text);
+}
+
+void ScriptedHost::Speak(const QString& text, unsigned flags) {
+    calls.push_back({HostCall::Speech, text, {}, flags});
+    if (speechOutput)
+        speechOutput(text, flags);
 }
 
 void ClickButton(QDialog& dialog, const char* name) {

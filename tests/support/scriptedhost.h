@@ -14,9 +14,9 @@ namespace wl::test {
 
 // One call the program made of its host, in order.
 struct HostCall {
-    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint };
+    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint, PrepareSpeech, Speech };
     Kind kind;
-    QString text;    // sound path, message text, dialog title
+    QString text;    // sound path, message text, dialog title, text to say
     QString caption; // message box caption
     unsigned flags = 0;
 };
@@ -46,11 +46,16 @@ public:
     std::vector<HostCall> calls;
     // Where sounds go besides the record: set it to hear them through a real output.
     std::function<void(const QString& path, unsigned flags)> soundOutput;
+    // Where speech goes besides the record: set them to hear it through a real voice.
+    std::function<void(const QString& text)> speechPreparer;
+    std::function<void(const QString& text, unsigned flags)> speechOutput;
     QDateTime now{QDate(1995, 3, 7), QTime(9, 5)};
     unsigned seed = 0;
 
     std::vector<HostCall> CallsOf(HostCall::Kind kind) const;
     QStringList SoundsPlayed() const;
+    // The texts Speak() was asked to say, in order.
+    QStringList TextsSpoken() const;
 
     void sndPlaySound(const QString& path, unsigned flags) override;
     void MessageBeep(unsigned type) override;
@@ -62,6 +67,10 @@ public:
     void SeedRandom(unsigned s) override;
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
+
+    // ---- The voice ----
+    void PrepareSpeech(const QString& text) override;
+    void Speak(const QString& text, unsigned flags) override;
 
 private:
     std::deque<DialogAction> dialogs_;
