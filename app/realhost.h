@@ -4,6 +4,8 @@
 #include "randomsource.h"
 #include "soundoutput.h"
 
+#include <memory>
+
 namespace wl {
 
 // The host services of a real run: Qt widgets and the sound output.
@@ -24,8 +26,11 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override;
 
 private:
+    class SoundOpener;
+
     SoundOutput sound_;
     RandomSource random_;
+    std::unique_ptr<SoundOpener> soundOpener_;
 };
 
 } // namespace wl
