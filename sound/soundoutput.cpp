@@ -159,8 +159,9 @@ struct SoundOutput::Stream {
         attr.fragsize = std::uint32_t(-1);
         // Early requests keep the server's mixing just ahead of what is heard, while the
         // stream's own buffer holds up to kServerBuffer.
-        const auto flags = pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
-                                             PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
+                              PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
         if (pa.pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             Fail();
     }
@@ -205,12 +206,13 @@ struct SoundOutput::Stream {
         std::size_t room = Bytes(kServerBuffer);
         pa_usec_t queued = 0;
         int negative = 0;
-        if (seek == PA_SEEK_RELATIVE &&
-            pa.pa_stream_get_latency(stream, &queued, &negative) == 0 && negative == 0) {
+        if (seek == PA_SEEK_RELATIVE && pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
+            negative == 0) {
             const auto ahead = std::chrono::microseconds(queued);
             room = ahead >= kServerBuffer ? 0 : Bytes(kServerBuffer - ahead);
         }
-        const std::size_t n = std::min({bytes, left, std::size_t(room)}) / kFrameBytes * kFrameBytes;
+        const std::size_t n =
+            std::min({bytes, left, std::size_t(room)}) / kFrameBytes * kFrameBytes;
         if (n == 0)
             return;
         if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, 0, seek) < 0)
@@ -232,8 +234,7 @@ struct SoundOutput::Stream {
         }
         pa_usec_t queued = 0;
         int negative = 0;
-        const bool follows = !cut &&
-                             pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
+        const bool follows = !cut && pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
                              negative == 0 && queued > 0;
         seek = follows ? PA_SEEK_RELATIVE : PA_SEEK_RELATIVE_ON_READ;
         current = std::move(sound);

@@ -484,8 +484,7 @@ TEST_P(NoServer, SoundIsSilentAndNothingWaitsOrPrints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, NoServer,
-                         ::testing::Values(Unreachable{"none", false},
-                                           Unreachable{"silent", true}),
+                         ::testing::Values(Unreachable{"none", false}, Unreachable{"silent", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

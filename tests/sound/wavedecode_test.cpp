@@ -68,18 +68,17 @@ TEST_P(WaveKinds, DecodeToTheSameToneAtTheOutputRate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, WaveKinds,
-    ::testing::Values(
-        Kind{"pcm8_mono_11025", {440, 0.3, 11025, 8, 1}},
-        Kind{"pcm16_mono_22050", {660, 0.3, 22050, 16, 1, 0.05}},
-        Kind{"pcm16_stereo_44100", {880, 0.3, 44100, 16, 2}},
-        Kind{"pcm16_stereo_48000", {880, 0.3, 48000, 16, 2}},
-        Kind{"pcm24_mono_96000", {1000, 0.3, 96000, 24, 1}},
-        Kind{"pcm32_mono_16000", {500, 0.3, 16000, 32, 1}},
-        Kind{"float32_mono_22050", {700, 0.3, 22050, 32, 1, 0, 0, "floating-point"}},
-        Kind{"float64_stereo_8000", {300, 0.3, 8000, 64, 2, 0, 0, "floating-point"}},
-        Kind{"alaw_mono_8000", {400, 0.3, 8000, 8, 1, 0, 0, "a-law"}},
-        Kind{"mulaw_mono_8000", {400, 0.3, 8000, 8, 1, 0, 0, "u-law"}},
-        Kind{"pcm16_six_channels", {550, 0.3, 22050, 16, 6}}),
+    ::testing::Values(Kind{"pcm8_mono_11025", {440, 0.3, 11025, 8, 1}},
+                      Kind{"pcm16_mono_22050", {660, 0.3, 22050, 16, 1, 0.05}},
+                      Kind{"pcm16_stereo_44100", {880, 0.3, 44100, 16, 2}},
+                      Kind{"pcm16_stereo_48000", {880, 0.3, 48000, 16, 2}},
+                      Kind{"pcm24_mono_96000", {1000, 0.3, 96000, 24, 1}},
+                      Kind{"pcm32_mono_16000", {500, 0.3, 16000, 32, 1}},
+                      Kind{"float32_mono_22050", {700, 0.3, 22050, 32, 1, 0, 0, "floating-point"}},
+                      Kind{"float64_stereo_8000", {300, 0.3, 8000, 64, 2, 0, 0, "floating-point"}},
+                      Kind{"alaw_mono_8000", {400, 0.3, 8000, 8, 1, 0, 0, "a-law"}},
+                      Kind{"mulaw_mono_8000", {400, 0.3, 8000, 8, 1, 0, 0, "u-law"}},
+                      Kind{"pcm16_six_channels", {550, 0.3, 22050, 16, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A header for `frames` frames of 8-bit mono at `rate`, the data itself left out.

@@ -218,9 +218,9 @@ bool makeToneWav(const QString& path, const ToneFile& tone) {
                      "-b",
                      QString::number(tone.bits),
                      "-e",
-                     tone.encoding        ? tone.encoding
-                     : tone.bits == 8     ? "unsigned-integer"
-                                          : "signed-integer",
+                     tone.encoding    ? tone.encoding
+                     : tone.bits == 8 ? "unsigned-integer"
+                                      : "signed-integer",
                      "-c",
                      QString::number(tone.channels),
                      path,
