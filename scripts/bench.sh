@@ -104,17 +104,18 @@ BEGIN {
     what = $2; value = $3; unit = $4; reference = $5; refValue = $6; goal = $7
     ratio = (value != "-" && refValue != "-" && refValue > 0) ? sprintf("%.2f", value / refValue) : "-"
     if (goal != "-" && value != "-") {
-        # "< 20 ms", ">= 100 ms", "0 holes" (exactly), or "< 1.2" (the ratio)
+        # "< 20 ms", ">= 100 ms", "0 holes" (exactly), or "<= 1.2" (the ratio)
         limit = goal
         op = "<"
         if (limit ~ /^>=/) op = ">="
+        else if (limit ~ /^<=/) op = "<="
         else if (limit ~ /^[0-9]/) op = "="
-        sub(/^(<|>=) */, "", limit)
+        sub(/^(<=|<|>=) */, "", limit)
         absolute = (limit ~ / *[a-z]+$/)
         sub(/ *[a-z]+$/, "", limit)
         figure = absolute ? value : (ratio == "-" ? "" : value / refValue)
         if (figure != "") {
-            met = (op == ">=") ? (figure + 0 >= limit + 0) : (op == "=") ? (figure + 0 == limit + 0) : (figure + 0 < limit + 0)
+            met = (op == ">=") ? (figure + 0 >= limit + 0) : (op == "<=") ? (figure + 0 <= limit + 0) : (op == "=") ? (figure + 0 == limit + 0) : (figure + 0 < limit + 0)
             goal = goal (met ? " (met)" : " (NOT met)")
         }
     }
