@@ -5,6 +5,8 @@
 #include "soundoutput.h"
 #include "voice.h"
 
+#include <memory>
+
 namespace wl {
 
 // The host services of a real run: Qt widgets and the sound output.
@@ -29,9 +31,12 @@ public:
     void Speak(const QString& text, unsigned flags) override;
 
 private:
+    class SoundOpener;
+
     SoundOutput sound_;
     Voice voice_; // loads nothing until a word is first spoken
     RandomSource random_;
+    std::unique_ptr<SoundOpener> soundOpener_;
 };
 
 } // namespace wl

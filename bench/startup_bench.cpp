@@ -302,12 +302,12 @@ int main(int argc, char** argv) {
     using wl::bench::PrintRow;
     using wl::bench::Reference;
     PrintRow("Wordlark start-up, launch to first painted window (median)", Median(wordlark.ms),
-             "ms", Reference{minimal.name, Median(minimal.ms)}, "< 1.3");
+             "ms", Reference{minimal.name, Median(minimal.ms)}, "<= 1.2");
     // The fastest launch of each shows the cost with the least interference from other work.
     PrintRow("Wordlark start-up, fastest of " + std::to_string(runs) + " launches",
              *std::min_element(wordlark.ms.begin(), wordlark.ms.end()), "ms",
              Reference{minimal.name, *std::min_element(minimal.ms.begin(), minimal.ms.end())}, "");
     PrintRow("Wordlark resident memory once idle", Median(wordlark.rssKb) / 1024.0, "MB",
-             Reference{minimal.name, Median(minimal.rssKb) / 1024.0}, "");
+             Reference{minimal.name, Median(minimal.rssKb) / 1024.0}, "<= 1.2");
     return 0;
 }

@@ -78,10 +78,12 @@ run eventlog_bench "$bin/eventlog_bench" || true
 run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches" || true
 if [ -x "$bin/sound_gap_bench" ]; then
     run sound_gap_bench "$bin/sound_gap_bench" || true
+    run sound_load_bench env QT_QPA_PLATFORM=offscreen "$bin/sound_load_bench" || true
 else
     echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \
-        "Play() to praise reaching the sink (bound)"; do
+        "Play() to praise reaching the sink (bound)" \
+        "OK of a right answer to its praise reaching the sink (bound, busy)"; do
         row "sound: $what (not run)" - - - - "< 20 ms"
     done
 fi
@@ -102,13 +104,20 @@ BEGIN {
     what = $2; value = $3; unit = $4; reference = $5; refValue = $6; goal = $7
     ratio = (value != "-" && refValue != "-" && refValue > 0) ? sprintf("%.2f", value / refValue) : "-"
     if (goal != "-" && value != "-") {
+        # "< 20 ms", ">= 100 ms", "0 holes" (exactly), or "<= 1.2" (the ratio)
         limit = goal
-        sub(/^< */, "", limit)
-        absolute = (limit ~ / *ms$/)
-        sub(/ *ms$/, "", limit)
+        op = "<"
+        if (limit ~ /^>=/) op = ">="
+        else if (limit ~ /^<=/) op = "<="
+        else if (limit ~ /^[0-9]/) op = "="
+        sub(/^(<=|<|>=) */, "", limit)
+        absolute = (limit ~ / *[a-z]+$/)
+        sub(/ *[a-z]+$/, "", limit)
         figure = absolute ? value : (ratio == "-" ? "" : value / refValue)
-        if (figure != "")
-            goal = goal ((figure + 0 < limit + 0) ? " (met)" : " (NOT met)")
+        if (figure != "") {
+            met = (op == ">=") ? (figure + 0 >= limit + 0) : (op == "<=") ? (figure + 0 <= limit + 0) : (op == "=") ? (figure + 0 == limit + 0) : (figure + 0 < limit + 0)
+            goal = goal (met ? " (met)" : " (NOT met)")
+        }
     }
     printf "| %s | %s | %s | %s | %s | %s |\n", what, show(value, unit), reference,
         show(refValue, unit), ratio, goal

@@ -46,6 +46,7 @@ namespace wl {
     X(pa_operation_unref)
 
 struct PulseApi {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name to declare cannot be parenthesised
 #define WL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
     WL_PULSE_FUNCTIONS(WL_PULSE_MEMBER)
 #undef WL_PULSE_MEMBER

@@ -10,6 +10,8 @@
 #include <numbers>
 #include <thread>
 
+#include <sys/time.h>
+
 namespace wl {
 
 namespace {
@@ -29,7 +31,7 @@ constexpr auto kServerBuffer = 500ms;
 constexpr auto kServerRequest = 10ms;
 // A synchronous sound returns this long before its end, so a sound played next can follow
 // it with no gap.
-constexpr auto kSyncLead = 25ms;
+constexpr auto kSyncLead = 100ms;
 constexpr auto kSyncMargin = 2s;
 constexpr auto kAsyncOpenWait = 2s;
 constexpr auto kSyncOpenWait = 200ms;
@@ -152,15 +154,16 @@ struct SoundOutput::Stream {
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
         attr.tlength = Bytes(kServerBuffer);
-        // Never stopped for want of data: between sounds it plays silence, and a sound
-        // written after a pause starts at once.
-        attr.prebuf = 0;
+        // Run dry, the stream waits where it is: a sound written later goes on from there,
+        // and starts as soon as its first frame is in.
+        attr.prebuf = kFrameBytes;
         attr.minreq = Bytes(kServerRequest);
         attr.fragsize = std::uint32_t(-1);
         // Early requests keep the server's mixing just ahead of what is heard, while the
         // stream's own buffer holds up to kServerBuffer.
-        const auto flags = pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
-                                             PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
+                              PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
         if (pa.pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             Fail();
     }
@@ -184,8 +187,8 @@ struct SoundOutput::Stream {
         }
     }
 
-    static void OnWritable(pa_stream*, std::size_t bytes, void* self) {
-        static_cast<Stream*>(self)->Feed(bytes);
+    static void OnWritable(pa_stream*, std::size_t, void* self) {
+        static_cast<Stream*>(self)->Feed();
     }
 
     void Fail() {
@@ -195,50 +198,84 @@ struct SoundOutput::Stream {
         pa.pa_threaded_mainloop_signal(loop, 0);
     }
 
-    // Writes as much of the current sound as the server asks for.
-    void Feed(std::size_t bytes) {
-        if (!current || state != State::Ready || bytes == std::size_t(-1))
+    // Writes as much of the current sound as keeps kServerBuffer ahead of what is heard.
+    // How far ahead that is, is reckoned on the clock from what was written: the server's
+    // own count is not known again for a while after a sound cuts another, and while the
+    // stream runs dry between sounds it asks for ever more, so a long sound written as asked
+    // could overflow its queue.
+    void Feed() {
+        if (!current || state != State::Ready)
             return;
+        const auto now = Clock::now();
+        heardBy = std::max(heardBy, now); // the server ran dry, and waits for more
+        const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(heardBy - now);
+        if (ahead >= kServerBuffer)
+            return;
+        const std::size_t room = Bytes(kServerBuffer - ahead);
         const std::size_t left = (current->size() - fed) * sizeof(std::int16_t);
-        const std::size_t n = std::min(bytes, left) / kFrameBytes * kFrameBytes;
+        const std::size_t n = std::min(left, room) / kFrameBytes * kFrameBytes;
         if (n == 0)
             return;
-        if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, 0, seek) < 0)
+        if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
-        seek = PA_SEEK_RELATIVE;
         fed += n / sizeof(std::int16_t);
+        heardBy += Duration(n / sizeof(std::int16_t));
         if (fed == current->size())
             current.reset();
     }
 
     // Starts a sound. One that cuts another first drops what the server still holds of
-    // it, so the new one is heard at once; one that follows a sound still queued is put
-    // right after it. Otherwise the server has played on past the last sound written,
-    // and the new one goes where it is playing now.
+    // it, so the new one is heard at once; otherwise it follows what is queued, with no gap.
     void Begin(std::shared_ptr<const StereoSamples> sound, bool cut) {
         if (cut) {
             if (pa_operation* op = pa.pa_stream_flush(stream, nullptr, nullptr))
                 pa.pa_operation_unref(op);
+            heardBy = Clock::now();
         }
-        pa_usec_t queued = 0;
-        int negative = 0;
-        const bool follows = !cut &&
-                             pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
-                             negative == 0 && queued > 0;
-        seek = follows ? PA_SEEK_RELATIVE : PA_SEEK_RELATIVE_ON_READ;
         current = std::move(sound);
         fed = 0;
-        Feed(pa.pa_stream_writable_size(stream));
+        Feed();
+        ArmTick();
     }
 
-    // How long until what was written so far has been heard, or nothing while the
-    // server has not yet said where it is.
-    std::optional<std::chrono::microseconds> LeftToHear() const {
-        pa_usec_t latency = 0;
-        int negative = 0;
-        if (pa.pa_stream_get_latency(stream, &latency, &negative) < 0)
-            return std::nullopt;
-        const auto queued = negative ? 0us : std::chrono::microseconds(latency);
+    // The server asks for data as it plays, but a tick of our own keeps the feeding going
+    // whatever it has asked for.
+    void ArmTick() {
+        if (!current || tick != nullptr)
+            return;
+        timeval when{};
+        gettimeofday(&when, nullptr);
+        AddTickInterval(when);
+        pa_mainloop_api* api = pa.pa_threaded_mainloop_get_api(loop);
+        tick = api->time_new(api, &when, &Stream::OnTick, this);
+    }
+
+    static void AddTickInterval(timeval& when) {
+        when.tv_usec += std::chrono::microseconds(kServerRequest).count();
+        when.tv_sec += when.tv_usec / 1000000;
+        when.tv_usec %= 1000000;
+    }
+
+    static void OnTick(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        s.Feed();
+        if (!s.current) {
+            api->time_free(e);
+            s.tick = nullptr;
+            return;
+        }
+        timeval when{};
+        gettimeofday(&when, nullptr);
+        AddTickInterval(when);
+        api->time_restart(e, &when);
+    }
+
+    // How long until what was written so far has been heard.
+    std::chrono::microseconds LeftToHear() const {
+        const auto now = Clock::now();
+        const auto queued =
+            heardBy > now ? std::chrono::duration_cast<std::chrono::microseconds>(heardBy - now)
+                          : 0us;
         return queued + (current ? Duration(current->size() - fed) : 0us);
     }
 
@@ -250,7 +287,8 @@ struct SoundOutput::Stream {
     State state = State::Opening;
     std::shared_ptr<const StereoSamples> current; // not yet written whole
     std::size_t fed = 0;                          // samples of `current` written
-    pa_seek_mode_t seek = PA_SEEK_RELATIVE;       // where the next write goes
+    Clock::time_point heardBy;                    // when all written will have been heard
+    pa_time_event* tick = nullptr;
     bool tailIsDone = true; // what is queued belongs to a sound already waited for
     std::shared_ptr<const StereoSamples> pending; // asked for while the stream opened
     Clock::time_point pendingUntil;
@@ -365,8 +403,7 @@ void SoundOutput::Start(std::shared_ptr<const StereoSamples> sound, unsigned fla
             const Stream::Lock lock(s);
             if (s.state != Stream::State::Ready)
                 return;
-            const std::optional<std::chrono::microseconds> left = s.LeftToHear();
-            if (left && *left <= kSyncLead)
+            if (s.LeftToHear() <= kSyncLead)
                 break;
             if (Clock::now() > deadline) { // a stalled server must not hang the program
                 s.Begin(nullptr, true);
@@ -390,12 +427,15 @@ void SoundOutput::WaitUntilQuiet(int maxMs) {
             const Stream::Lock lock(*stream_);
             if (stream_->state != Stream::State::Ready)
                 return;
-            const std::optional<std::chrono::microseconds> left = stream_->LeftToHear();
-            if (left && *left <= 0us)
-                return;
+            if (stream_->LeftToHear() <= 0us)
+                break;
         }
         std::this_thread::sleep_for(2ms);
     }
+    // The server's own buffer, and the device's, still hold the last of it.
+    std::this_thread::sleep_for(
+        std::min(50ms, std::chrono::duration_cast<std::chrono::milliseconds>(
+                           deadline - std::min(deadline, Clock::now()))));
 }
 
 void SoundOutput::StallFeeder(std::chrono::milliseconds stall) {

@@ -83,5 +83,29 @@ whole_test_by_keyboard() {
     [ "$(ini_value LastList)" = week1 ] || fail "expected LastList=week1; wordlark.ini has $(ini_value LastList)"
 }
 
+# The same test beside a sound server that takes the connection and never answers: every
+# sound is silent, nothing waits for the server, and nothing is printed.
+whole_test_with_a_silent_sound_server() {
+    local socket="$CASE_DIR/silent-native"
+    rm -f "$socket"
+    /usr/bin/python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+time.sleep(600)' "$socket" &
+    local server=$!
+    echo "$server" >>"$E2E_PIDFILE"
+    local tries=100
+    until [ -S "$socket" ] || [ "$tries" -eq 0 ]; do
+        sleep 0.05
+        tries=$((tries - 1))
+    done
+    [ -S "$socket" ] || fail "the silent server's socket did not appear"
+    PULSE_SERVER="unix:$socket" whole_test_by_keyboard
+    kill "$server" 2>/dev/null || true
+    [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
+}
+
 run_case "a whole test by keyboard for the last user, scored and logged" whole_test_by_keyboard
+run_case "a whole test with a sound server that never answers" whole_test_with_a_silent_sound_server
 finish
