@@ -48,8 +48,7 @@ public:
         }
         if (api_ == nullptr)
             return;
-        api_->espeak_ng_InitializePath(source.dataPath.empty() ? nullptr
-                                                               : source.dataPath.c_str());
+        api_->espeak_ng_InitializePath(source.dataPath.empty() ? nullptr : source.dataPath.c_str());
         // espeak_Initialize would print a missing data folder and end the program.
         espeak_ng_ERROR_CONTEXT context = nullptr;
         const espeak_ng_STATUS status = api_->espeak_ng_Initialize(&context);
@@ -71,9 +70,9 @@ public:
         const QByteArray utf8 = text.toUtf8();
         tCollecting = &speech.samples;
         tLimit = std::size_t(rate_) * kMaxSeconds;
-        const espeak_ng_STATUS status = api_->espeak_ng_Synthesize(
-            utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-            espeakCHARS_UTF8, nullptr, nullptr);
+        const espeak_ng_STATUS status =
+            api_->espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0,
+                                       POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
         tCollecting = nullptr;
         if (status != ENS_OK)
             speech.samples.clear();
@@ -121,8 +120,7 @@ public:
 
 private:
     explicit Engine(Voice::Source source)
-        : source_(std::move(source)),
-          thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+        : source_(std::move(source)), thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
     bool Wanted(const QString& text) const {
         return (busy_ && working_ == text) ||

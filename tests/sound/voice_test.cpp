@@ -33,7 +33,8 @@ TEST(Voice, SaysAWordAsSpeechOfAPlausibleLength) {
     Voice voice;
     const std::shared_ptr<const Speech> elephant = voice.Say(QStringLiteral("elephant"));
     ASSERT_NE(elephant, nullptr);
-    ASSERT_FALSE(elephant->samples.empty()) << "no voice: is libespeak-ng1 with espeak-ng-data installed?";
+    ASSERT_FALSE(elephant->samples.empty())
+        << "no voice: is libespeak-ng1 with espeak-ng-data installed?";
     EXPECT_GT(elephant->rate, 8000);
     EXPECT_GE(Seconds(*elephant), 0.3);
     EXPECT_LE(Seconds(*elephant), 2.0);

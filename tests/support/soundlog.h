@@ -15,8 +15,8 @@ namespace wl::test {
 class SoundLog final : public HostServices {
 public:
     std::vector<std::pair<QString, unsigned>> sounds;
-    QStringList prepared;                                 // PrepareSpeech
-    std::vector<std::pair<QString, unsigned>> spoken;     // Speak
+    QStringList prepared;                             // PrepareSpeech
+    std::vector<std::pair<QString, unsigned>> spoken; // Speak
 
     void sndPlaySound(const QString& path, unsigned flags) override {
         sounds.emplace_back(path, flags);
