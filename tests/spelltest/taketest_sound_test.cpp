@@ -139,7 +139,6 @@ TEST(TakeTestSound, AWordWithNoRecordingIsSaidRightAfterThePrompt) {
             << "no PulseAudio server; start one with eval \"$(scripts/start-test-audio.sh)\"";
     qputenv("PULSE_SINK", kTestSink);
 
-    // The prompt at the output's own rate, so it ends exactly where its length says.
     constexpr double kPrompt = 0.25;
     TempWorkDir dir;
     QDir().mkpath(QStringLiteral("sounds"));
@@ -203,14 +202,18 @@ TEST(TakeTestSound, AWordWithNoRecordingIsSaidRightAfterThePrompt) {
     const std::optional<double> leadIn = firstSoundAfter(said, 0);
     ASSERT_TRUE(leadIn.has_value());
 
-    const std::optional<double> promptStart = firstSoundAfter(*take, 0);
-    ASSERT_TRUE(promptStart.has_value());
-    const double promptEnd = *promptStart + kPrompt;
+    // The prompt ends where its tone does. Where it starts says less: the first milliseconds
+    // of a sound played after silence can come out short.
+    const std::vector<Tone> tones = findTones(*take);
+    ASSERT_FALSE(tones.empty());
+    EXPECT_NEAR(tones.front().freq, 300, 15);
+    EXPECT_NEAR(tones.front().length(), kPrompt, 0.015);
+    const double promptEnd = tones.front().end;
     const std::optional<double> voiced = firstSoundAfter(*take, promptEnd);
     ASSERT_TRUE(voiced.has_value()) << "nothing after the prompt";
     const double added = *voiced - *leadIn;
-    std::cerr << "voice lead-in " << *leadIn * 1000 << " ms, silence added " << added * 1000
-              << " ms\n";
+    std::cerr << "prompt heard for " << tones.front().length() * 1000 << " ms, voice lead-in "
+              << *leadIn * 1000 << " ms, silence added " << added * 1000 << " ms\n";
     EXPECT_LT(added, 0.020);
     EXPECT_GT(added, -0.002); // nor over the prompt's end
 
