@@ -23,6 +23,7 @@ namespace wl {
     X(espeak_SetSynthCallback)
 
 struct EspeakApi {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name to declare cannot be parenthesised
 #define WL_ESPEAK_MEMBER(name) decltype(&::name) name = nullptr;
     WL_ESPEAK_FUNCTIONS(WL_ESPEAK_MEMBER)
 #undef WL_ESPEAK_MEMBER
