@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace wl {
@@ -20,8 +19,9 @@ namespace {
 constexpr int kWordsPerMinute = 150;
 // Enough for every word of a long list, so a test's Repeat never waits on the synthesiser.
 constexpr std::size_t kWordsKept = 64;
-// A list's word has at most 19 letters; longer text is cut off here rather than held.
+// A list's word takes a second or two to say; a line that would run on is cut off here.
 constexpr int kMaxSeconds = 10;
+
 // The speech being made: the synthesiser calls back on the thread that asked for it.
 thread_local std::vector<std::int16_t>* tCollecting = nullptr;
 thread_local std::size_t tLimit = 0;
