@@ -84,13 +84,15 @@ TEST(VoiceDeathTest, WithoutTheLibraryOrItsDataEveryWordIsSilentAndNothingIsPrin
     struct Case {
         const char* name;
         Voice::Source source;
+        int exitCode; // 0: silent and nothing printed
     };
     const Case cases[] = {
-        {"no library", {"libespeak-ng-not-installed.so.1", {}}},
-        {"no voice data", {{}, noData.path().toStdString()}},
+        {"no library", {"libespeak-ng-not-installed.so.1", {}}, 0},
+        {"no voice data", {{}, noData.path().toStdString()}, 0},
+        {"the installed voice, which speaks", {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EXIT(SayInAProcessOfItsOwn(c.source), testing::ExitedWithCode(0), "^$");
+        EXPECT_EXIT(SayInAProcessOfItsOwn(c.source), testing::ExitedWithCode(c.exitCode), "^$");
     }
 }
