@@ -112,7 +112,6 @@ void TRecordDlg::RefreshStatus() {
         }
         QTreeWidgetItem* item = ui_->wordList->topLevelItem(i);
         item->setText(1, status);
-        item->setData(0, Qt::AccessibleTextRole, words_.at(i) + QStringLiteral(": ") + status);
     }
 }
 
