@@ -39,6 +39,19 @@ PY
     note "$path: $seen"
 }
 
+# expect_named "role|name"...: the active window has no focusable control without a name,
+# and has each control listed.
+expect_named() {
+    local unnamed controls want
+    unnamed="$(a11y unnamed 2>&1)" || true
+    [ -z "$unnamed" ] || fail "expected every control of Record Words to be named; unnamed: $unnamed"
+    controls="$(a11y controls 2>&1)" || true
+    for want in "$@"; do
+        grep -qxF -- "${want%%|*}"$'\t'"${want#*|}" <<<"$controls" ||
+            fail "expected a ${want%%|*} named '${want#*|}' in Record Words; it has: $(tr '\t\n' ': ' <<<"$controls")"
+    done
+}
+
 open_record_dialog() {
     make_fixture
     start_app
@@ -61,6 +74,10 @@ wait_file() {
 record_with_enter() {
     open_record_dialog
     expect_focus tree Words "when Record Words opens"
+    expect_named "tree|Words" "push button|Record" "push button|Play" "push button|Close"
+    # The level meter takes no focus, but a screen reader finds it by its name.
+    a11y dump 2>/dev/null | grep -qF "progress bar 'Input level'" ||
+        fail "expected a progress bar named 'Input level' in Record Words"
     import -window root "$CASE_DIR/record-words.png"
     key Return
     expect_focus "push button" Stop "once Enter started recording"
