@@ -1,7 +1,10 @@
 // Record Words, timed:
 //  - from pressing Record (the capture started through PulseCapture) to the first captured
-//    sample in the program's hands, recording the test server's sine source; the capture is
-//    polled every millisecond, where the dialog polls every 50 ms;
+//    sample in the program's hands; the capture is polled every millisecond, where the dialog
+//    polls every 50 ms. Twice: from the test server's sine source, which hands over the
+//    first two seconds it renders at once, so the figure is the cost of connecting alone; and
+//    from the null sink's monitor, which delivers as time passes, like a microphone, so the
+//    figure includes the first fragment filling up;
 //  - processing a 10 s take (trimming and normalising), beside one pass that only finds its
 //    peak, and beside writing the same samples as a wave file to the page cache.
 //
@@ -113,22 +116,28 @@ int main(int argc, char** argv) {
                             std::nullopt, "< 200 ms");
         status = 1;
     } else {
-        qputenv("PULSE_SOURCE", source.toUtf8());
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            if (const std::optional<double> t = firstSample())
-                times.push_back(*t);
+        const std::pair<QString, const char*> sources[] = {
+            {source, "record: Record pressed to first sample, sine source"},
+            {QStringLiteral("wordlark_null.monitor"),
+             "record: Record pressed to first sample, real-time source"},
+        };
+        for (const auto& [name, what] : sources) {
+            qputenv("PULSE_SOURCE", name.toUtf8());
+            std::vector<double> times;
+            for (int i = 0; i < runs; ++i) {
+                if (const std::optional<double> t = firstSample())
+                    times.push_back(*t);
+            }
+            if (times.empty()) {
+                status = 1;
+                continue;
+            }
+            std::sort(times.begin(), times.end());
+            std::fprintf(stderr, "%s: %.1f to %.1f ms over %zu captures\n", what, times.front(),
+                         times.back(), times.size());
+            wl::bench::PrintRow(what, median(times), "ms", std::nullopt, "< 200 ms");
         }
         pactl({QStringLiteral("unload-module"), module}, ok);
-        if (times.empty()) {
-            status = 1;
-        } else {
-            std::sort(times.begin(), times.end());
-            std::fprintf(stderr, "first sample over %zu captures: %.1f to %.1f ms\n", times.size(),
-                         times.front(), times.back());
-            wl::bench::PrintRow("record: Record pressed to first captured sample", median(times),
-                                "ms", std::nullopt, "< 200 ms");
-        }
     }
 
     // Processing a 10 s take.
