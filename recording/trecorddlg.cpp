@@ -8,6 +8,7 @@
 #include "wavedecode.h"
 #include "wordsound.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 
@@ -206,10 +207,10 @@ void TRecordDlg::EndTake(bool keep) {
         return;
     }
     take.resize(std::min(take.size(), kMaxTakeSamples));
-    SaveTake(std::move(take));
+    SaveTake(take);
 }
 
-void TRecordDlg::SaveTake(std::vector<std::int16_t> take) {
+void TRecordDlg::SaveTake(const std::vector<std::int16_t>& take) {
     ProcessedTake processed = ProcessTake(take, kRecordRate);
     switch (processed.status) {
     case ProcessedTake::Kept:
@@ -234,6 +235,9 @@ void TRecordDlg::SaveTake(std::vector<std::int16_t> take) {
         return;
     }
     const QString file = SoundFile(takeWord_);
+    // A new sound folder, as named in Options, is made with its first recording; a failure
+    // to make it shows as the failure to write.
+    QDir().mkpath(QFileInfo(file).path());
     if (!SaveMonoWave(file, processed.samples, kRecordRate)) {
         ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
         Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(file));

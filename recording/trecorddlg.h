@@ -50,7 +50,7 @@ private:
     void PollTake();
     // Ends the take: the capture is let go at once, and with `keep` the take is saved.
     void EndTake(bool keep);
-    void SaveTake(std::vector<std::int16_t> take);
+    void SaveTake(const std::vector<std::int16_t>& take);
     void ShowRecording(bool recording);
     void RefreshStatus();
     QString SelectedWord() const;

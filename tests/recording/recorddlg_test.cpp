@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace wl;
 using namespace wl::test;
 
@@ -140,11 +142,13 @@ TEST_F(RecordWordsTest, StopSavesTheTrimmedTakeToTheFileTheTestPlays) {
         {"a recording in another case", "cat", "sounds/CAT.WAV", "sounds/CAT.WAV", nullptr},
         {"a sound name shared by two words", "grandmothers", nullptr, "sounds/grandmot.wav",
          "grandmother"},
+        {"no sound folder yet", "dog", nullptr, "sounds/dog.wav", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(QStringLiteral("sounds")).removeRecursively();
-        QDir().mkpath(QStringLiteral("sounds"));
+        if (std::string_view(c.name) != "no sound folder yet")
+            QDir().mkpath(QStringLiteral("sounds"));
         host.calls.clear();
         if (c.existing != nullptr)
             WriteFile(QLatin1String(c.existing), "old");
