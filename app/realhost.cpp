@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace wl {
 
@@ -46,7 +47,30 @@ protected:
 
 } // namespace
 
-RealHost::RealHost() = default;
+// Opens the sound output once the first window has painted: nothing the paint does not
+// need is loaded before it, and the first sound then finds the output open.
+class RealHost::SoundOpener final : public QObject {
+public:
+    explicit SoundOpener(SoundOutput& sound) : sound_(sound) { qApp->installEventFilter(this); }
+    ~SoundOpener() override { qApp->removeEventFilter(this); }
+    SoundOpener(const SoundOpener&) = delete;
+    SoundOpener& operator=(const SoundOpener&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            // After the paint is on the screen, not in the middle of it.
+            QTimer::singleShot(0, this, [this] { sound_.Open(); });
+        }
+        return false;
+    }
+
+private:
+    SoundOutput& sound_;
+};
+
+RealHost::RealHost() : soundOpener_(std::make_unique<SoundOpener>(sound_)) {}
 
 RealHost::~RealHost() {
     // The exit sound was started as the window closed: let it be heard out.

@@ -4,6 +4,8 @@
 #include "randomsource.h"
 #include "soundoutput.h"
 
+#include <memory>
+
 namespace wl {
 
 // The host services of a real run: Qt widgets and the sound output.
@@ -27,8 +29,11 @@ public:
     std::unique_ptr<Capture> StartCapture(int rate) override;
 
 private:
+    class SoundOpener;
+
     SoundOutput sound_;
     RandomSource random_;
+    std::unique_ptr<SoundOpener> soundOpener_;
 };
 
 } // namespace wl

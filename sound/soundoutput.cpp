@@ -159,8 +159,9 @@ struct SoundOutput::Stream {
         attr.fragsize = std::uint32_t(-1);
         // Early requests keep the server's mixing just ahead of what is heard, while the
         // stream's own buffer holds up to kServerBuffer.
-        const auto flags = pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
-                                             PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_EARLY_REQUESTS | PA_STREAM_INTERPOLATE_TIMING |
+                              PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_NOT_MONOTONIC);
         if (pa.pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             Fail();
     }
@@ -195,12 +196,23 @@ struct SoundOutput::Stream {
         pa.pa_threaded_mainloop_signal(loop, 0);
     }
 
-    // Writes as much of the current sound as the server asks for.
+    // Writes as much of the current sound as the server asks for, keeping no more than
+    // kServerBuffer ahead of what is heard: while the stream runs dry between sounds the
+    // server goes on asking, and a long sound written whole could overflow its queue.
     void Feed(std::size_t bytes) {
         if (!current || state != State::Ready || bytes == std::size_t(-1))
             return;
         const std::size_t left = (current->size() - fed) * sizeof(std::int16_t);
-        const std::size_t n = std::min(bytes, left) / kFrameBytes * kFrameBytes;
+        std::size_t room = Bytes(kServerBuffer);
+        pa_usec_t queued = 0;
+        int negative = 0;
+        if (seek == PA_SEEK_RELATIVE && pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
+            negative == 0) {
+            const auto ahead = std::chrono::microseconds(queued);
+            room = ahead >= kServerBuffer ? 0 : Bytes(kServerBuffer - ahead);
+        }
+        const std::size_t n =
+            std::min({bytes, left, std::size_t(room)}) / kFrameBytes * kFrameBytes;
         if (n == 0)
             return;
         if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, 0, seek) < 0)
@@ -222,8 +234,7 @@ struct SoundOutput::Stream {
         }
         pa_usec_t queued = 0;
         int negative = 0;
-        const bool follows = !cut &&
-                             pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
+        const bool follows = !cut && pa.pa_stream_get_latency(stream, &queued, &negative) == 0 &&
                              negative == 0 && queued > 0;
         seek = follows ? PA_SEEK_RELATIVE : PA_SEEK_RELATIVE_ON_READ;
         current = std::move(sound);

@@ -121,7 +121,8 @@ public:
                                            : std::sin(std::numbers::pi * cutoff * x) /
                                                  (std::numbers::pi * cutoff * x);
                 const double w = x / kHalfTaps;
-                const double window = std::abs(w) >= 1 ? 0 : 0.5 + 0.5 * std::cos(std::numbers::pi * w);
+                const double window =
+                    std::abs(w) >= 1 ? 0 : 0.5 + 0.5 * std::cos(std::numbers::pi * w);
                 table_[Index(phase, k)] = sinc * window;
                 sum += sinc * window;
             }
@@ -149,7 +150,9 @@ public:
     }
 
 private:
-    static std::size_t Index(int phase, int k) { return std::size_t(phase) * kTaps + std::size_t(k); }
+    static std::size_t Index(int phase, int k) {
+        return std::size_t(phase) * kTaps + std::size_t(k);
+    }
 
     double step_;
     std::vector<double> table_;
@@ -157,8 +160,8 @@ private:
 
 } // namespace
 
-std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& samples,
-                                            int channels, int fromRate, int toRate) {
+std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& samples, int channels,
+                                            int fromRate, int toRate) {
     if (channels < 1 || fromRate < 1 || toRate < 1)
         return std::nullopt;
     const std::size_t frames = samples.size() / std::size_t(channels);

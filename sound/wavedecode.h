@@ -26,7 +26,7 @@ std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate);
 // Converts interleaved 16-bit samples of `channels` channels at `fromRate` to stereo at
 // `toRate`; more than two channels keep the first two. Nothing when the result would play
 // longer than kMaxSoundSeconds or the input makes no sense.
-std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& samples,
-                                            int channels, int fromRate, int toRate);
+std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& samples, int channels,
+                                            int fromRate, int toRate);
 
 } // namespace wl

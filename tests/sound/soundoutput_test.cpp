@@ -3,6 +3,7 @@
 //     eval "$(scripts/start-test-audio.sh)"
 
 #include "audioanalysis.h"
+#include "hangguard.h"
 #include "hostflags.h"
 #include "soundoutput.h"
 
@@ -14,11 +15,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,15 +43,6 @@ QString toneName(const ToneFile& t, const QString& tag = {}) {
         .arg(t.channels)
         .arg(t.rate)
         .arg(tag);
-}
-
-std::string describeTones(const std::vector<Tone>& tones) {
-    std::string s;
-    for (const Tone& t : tones)
-        s += " [" + std::to_string(t.start) + ".." + std::to_string(t.end) + " s, " +
-             std::to_string(t.freq) + " Hz" +
-             (t.dropout > 0 ? ", " + std::to_string(t.dropout) + " s dropped out" : "") + "]";
-    return s.empty() ? " nothing" : s;
 }
 
 class SoundOutputTest : public ::testing::Test {
@@ -280,6 +277,60 @@ INSTANTIATE_TEST_SUITE_P(
                       Unplayable{"empty_async", "", SND_ASYNC, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file too large to be a spelling word's sound is not read, let alone played.
+TEST_F(SoundOutputTest, AFileOverFiftyMegabytesIsUnplayable) {
+    const QString path = dir_->filePath("huge.wav");
+    ASSERT_TRUE(makeToneWav(path, {440, 0.3, 22050, 16, 1}));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(kMaxSoundFileBytes + 1)); // sparse: costs no disk
+    }
+    const Recording r = record([&] { sound_->Play(path, SND_SYNC); });
+    const std::vector<Tone> tones = findTones(r);
+    ASSERT_FALSE(tones.empty());
+    // the chime, rising, not the file's 440 Hz
+    EXPECT_GT(tones.front().freq, 600) << describeTones(tones);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The server holds enough of a sound that the program may stall without a hole in it.
+
+struct Stall {
+    const char* name;
+    std::chrono::milliseconds at;
+    std::chrono::milliseconds stall;
+};
+void PrintTo(const Stall& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class FeederStall : public SoundOutputTest, public ::testing::WithParamInterface<Stall> {};
+
+TEST_P(FeederStall, LeavesNoHole) {
+    const Stall& c = GetParam();
+    constexpr double seconds = 2.0;
+    const QString path = fixture({523, seconds, 22050, 16, 1});
+    const Recording r = recordOnce(
+        [&] {
+            sound_->Play(path, SND_ASYNC);
+            std::this_thread::sleep_for(c.at);
+            sound_->StallFeeder(c.stall);
+        },
+        std::chrono::milliseconds(int(seconds * 1000)) + 300ms);
+    const std::vector<Tone> tones = findTones(r);
+    ASSERT_EQ(tones.size(), 1u) << describeTones(tones);
+    EXPECT_EQ(tones[0].dropout, 0) << describeTones(tones);
+    EXPECT_NEAR(tones[0].length(), seconds, kLengthTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stalls, FeederStall,
+    ::testing::Values(Stall{"at_the_start", 0ms, 100ms}, Stall{"midway", 900ms, 100ms},
+                      // the goal is 100 ms; the buffer bridges three times that
+                      Stall{"long", 700ms, 300ms}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------------------------
 
 // The analysis the tests above rest on, checked on signals made here.
@@ -355,24 +406,85 @@ TEST(WaveReading, ReadsWhatSoxWrote) {
 
 // ---------------------------------------------------------------------------------------------
 
-// Runs in a fresh process, so the sound system starts up pointed at a server that is not there.
-TEST(SoundOutputWithoutDevice, PlayIsSilentAndReturnsAtOnce) {
+// Each runs in a fresh process, so the sound system starts up pointed at its server.
+
+// A listening socket that takes connections and never says a word, as a hung server does.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& path) {
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min(sizeof(address.sun_path) - 1, std::size_t(name.size())));
+        ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+              listen(fd_, 8) == 0;
+    }
+    ~SilentServer() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+struct Unreachable {
+    const char* name;
+    bool silentServer; // else nothing listens there
+};
+void PrintTo(const Unreachable& u, std::ostream* os) {
+    *os << u.name;
+}
+
+class NoServer : public ::testing::TestWithParam<Unreachable> {};
+
+// Nothing to play to: every sound is silent, a synchronous one waits no longer than the
+// output may take to open, nothing waits at exit, and nothing is printed.
+TEST_P(NoServer, SoundIsSilentAndNothingWaitsOrPrints) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("tone.wav");
     ASSERT_TRUE(makeToneWav(path, {440, 0.5, 22050, 16, 1}));
+    const QString socketPath = dir.filePath("native");
 
     EXPECT_EXIT(
         {
-            qputenv("PULSE_SERVER", "unix:/nonexistent/wordlark/native");
-            SoundOutput sound;
-            int idles = 0;
-            sound.Play(path, SND_SYNC, [&] { ++idles; });
-            sound.Play(dir.filePath("missing.wav"), SND_SYNC, [&] { ++idles; });
-            std::_Exit(sound.HasDevice() ? 2 : idles != 0 ? 3 : 0);
+            const SilentServer server(socketPath);
+            if (GetParam().silentServer && !server.ok())
+                std::_Exit(4);
+            if (!GetParam().silentServer)
+                QFile::remove(socketPath);
+            qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socketPath));
+            // A hung server once held the window for most of a minute.
+            const HangGuard guard("sound with no server", 10s);
+            {
+                SoundOutput sound;
+                sound.Open();
+                int idles = 0;
+                sound.Play(path, SND_ASYNC);
+                sound.Play(path, SND_SYNC, [&] { ++idles; });
+                sound.Play(dir.filePath("missing.wav"), SND_ASYNC);
+                sound.WaitUntilQuiet(4000);
+                if (sound.HasDevice())
+                    std::_Exit(2);
+                // a synchronous sound repaints while it waits for the output
+                if (GetParam().silentServer && idles == 0)
+                    std::_Exit(3);
+            }
+            std::_Exit(0);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(0), "^$");
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, NoServer,
+                         ::testing::Values(Unreachable{"none", false}, Unreachable{"silent", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "audioanalysis.h"
 
+#include <string>
+
 #include <QFile>
 
 #include <algorithm>
@@ -216,7 +218,9 @@ bool makeToneWav(const QString& path, const ToneFile& tone) {
                      "-b",
                      QString::number(tone.bits),
                      "-e",
-                     tone.bits == 8 ? "unsigned-integer" : "signed-integer",
+                     tone.encoding    ? tone.encoding
+                     : tone.bits == 8 ? "unsigned-integer"
+                                      : "signed-integer",
                      "-c",
                      QString::number(tone.channels),
                      path,
@@ -335,6 +339,15 @@ std::optional<Recording> SinkRecorder::stop() {
     if (!recorded)
         return std::nullopt;
     return readWav(path_);
+}
+
+std::string describeTones(const std::vector<Tone>& tones) {
+    std::string s;
+    for (const Tone& t : tones)
+        s += " [" + std::to_string(t.start) + ".." + std::to_string(t.end) + " s, " +
+             std::to_string(t.freq) + " Hz" +
+             (t.dropout > 0 ? ", " + std::to_string(t.dropout) + " s dropped out" : "") + "]";
+    return s.empty() ? " nothing" : s;
 }
 
 } // namespace wl::test

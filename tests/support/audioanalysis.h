@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct Tone {
 // so such a break is an underrun of the stream, not the start of a new sound.
 std::vector<Tone> findTones(const Recording& r, double threshold = 0.02);
 
+// The tones one per bracket, for a failure's message.
+std::string describeTones(const std::vector<Tone>& tones);
+
 struct ToneFile {
     double freq = 440;
     double seconds = 0.5;
@@ -65,6 +69,7 @@ struct ToneFile {
     int channels = 1;
     double silenceBefore = 0;
     double silenceAfter = 0;
+    const char* encoding = nullptr; // sox's -e; unsigned 8-bit or signed integer by default
 };
 
 // A sine at half of full scale, written by sox.
