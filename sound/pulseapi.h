@@ -46,7 +46,9 @@ namespace wl {
     X(pa_operation_unref)
 
 struct PulseApi {
-#define WL_PULSE_MEMBER(name) decltype(&::name) name = nullptr;
+// A declarator: the name cannot be put in parentheses.
+#define WL_PULSE_MEMBER(name)                                                                      \
+    decltype(&::name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
     WL_PULSE_FUNCTIONS(WL_PULSE_MEMBER)
 #undef WL_PULSE_MEMBER
 

@@ -15,7 +15,7 @@ using StereoSamples = std::vector<std::int16_t>;
 // its memory, for longer than any spelling test needs.
 constexpr int kMaxSoundSeconds = 10 * 60;
 // Larger files are refused unread.
-constexpr qint64 kMaxSoundFileBytes = 50 * 1024 * 1024;
+constexpr qint64 kMaxSoundFileBytes = qint64{50} * 1024 * 1024;
 
 // Decodes a RIFF wave file (PCM of 8, 16, 24 or 32 bits, 32- or 64-bit float, A-law or
 // µ-law, any number of channels and any rate) and converts it to stereo at `rate`. Nothing
