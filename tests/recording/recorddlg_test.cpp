@@ -328,3 +328,20 @@ TEST_F(RecordWordsTest, AListWithNoWordsWarnsAndOpensNothing) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("no words to record")) << boxes[0].text.toStdString();
 }
+
+TEST_F(RecordWordsTest, AWordWhoseSoundNameNamesAFolderIsNotRecorded) {
+    WriteFile(QStringLiteral("lists/week1.lst"), "and/or\r\n");
+    host.ScriptCapture(); // there to be refused
+    Open([](QDialog& d) {
+        ClickButton(d, "recordButton");
+        ClickButton(d, "closeButton");
+    });
+    EXPECT_TRUE(host.CallsOf(HostCall::Capture).empty());
+    const std::vector<HostCall> boxes = host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("'and/or' cannot be recorded"))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(QDir(QStringLiteral("sounds"))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
+}
