@@ -119,6 +119,7 @@ TEST_F(RecordWordsTest, ListsTheTestsWordsWithWhereEachSoundComesFrom) {
 }
 
 TEST_F(RecordWordsTest, PlayPlaysTheWordAsTheTestDoes) {
+    WriteFile(QStringLiteral("sounds/dog.wav"), MonoWaveFile(Sine(0.2, -1), kRecordRate));
     Open([](QDialog& d) {
         Select(d, QStringLiteral("dog"));
         ClickButton(d, "playButton");
