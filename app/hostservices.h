@@ -6,10 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
 class QWidget;
 
 namespace wl {
+
+class Capture;
 
 // Everything the program needs of the platform goes through here, so that a test
 // can answer message boxes and dialogs from a script and record every sound.
@@ -38,6 +42,12 @@ public:
 
     // Names of the files in `dir` ending in `extension` in any case, sorted.
     virtual QStringList FindFiles(const QString& dir, const QString& extension) = 0;
+
+    // --- Recording (Record Words) ---
+    // Starts recording the default input as mono 16-bit samples at `rate` and returns at
+    // once; the recording opens in the background and is polled. Never null: a capture
+    // that cannot open says so through its state.
+    virtual std::unique_ptr<Capture> StartCapture(int rate) = 0;
 };
 
 } // namespace wl

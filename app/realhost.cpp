@@ -1,6 +1,7 @@
 #include "realhost.h"
 
 #include "fileutil.h"
+#include "pulsecapture.h"
 #include "tdialog.h"
 
 #include <QApplication>
@@ -139,6 +140,12 @@ int RealHost::Random() {
 
 QStringList RealHost::FindFiles(const QString& dir, const QString& extension) {
     return wl::FindFiles(dir, extension);
+}
+
+// --- Recording (Record Words) ---
+
+std::unique_ptr<Capture> RealHost::StartCapture(int rate) {
+    return std::make_unique<PulseCapture>(rate);
 }
 
 } // namespace wl

@@ -25,6 +25,9 @@ public:
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
 
+    // --- Recording (Record Words) ---
+    std::unique_ptr<Capture> StartCapture(int rate) override;
+
 private:
     class SoundOpener;
 

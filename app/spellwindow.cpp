@@ -43,6 +43,7 @@ const std::array kResponseTable{
     Response{Command::CreateList, &TSpellWindow::CmCreateList},
     Response{Command::ViewEditList, &TSpellWindow::CmViewEditList},
     Response{Command::DeleteList, &TSpellWindow::CmDeleteList},
+    Response{Command::RecordWords, &TSpellWindow::CmRecordWords},
     Response{Command::ViewEventLog, &TSpellWindow::CmViewEventLog},
     Response{Command::ResetEventLog, &TSpellWindow::CmResetEventLog},
     Response{Command::Options, &TSpellWindow::CmOptions},

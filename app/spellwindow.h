@@ -53,6 +53,7 @@ public:
     void CmViewEventLog();
     void CmResetEventLog();
     void CmOptions();
+    void CmRecordWords();
 
     void ReadSettings();
     void WriteSettings();

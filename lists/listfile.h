@@ -48,4 +48,9 @@ QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRe
 // removed, cut to 8 characters, letter case kept, ".wav" added.
 QString WordSoundFileName(const QString& word);
 
+// Whether the sound file at `path` is one the program plays itself (startup, exit,
+// wordis, tada, right0-9, wrong0-4) in any letter case. A list may hold a word such as
+// "exit" whose sound file is one of these: deleting or recording it changes the program.
+bool IsOwnSound(const QString& path);
+
 } // namespace wl

@@ -87,6 +87,7 @@ else
         row "sound: $what (not run)" - - - - "< 20 ms"
     done
 fi
+run record_bench "$bin/record_bench" || true
 
 # A goal in ms bounds the value itself, any other goal the ratio.
 awk -F'\t' '

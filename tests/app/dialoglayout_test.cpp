@@ -7,6 +7,7 @@
 #include "tdeletedlg.h"
 #include "teditworddlg.h"
 #include "toptionsdlg.h"
+#include "trecorddlg.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
 #include "tuserdlg.h"
@@ -92,6 +93,12 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
              return d;
          }},
         {"view log", [&] { return std::make_unique<TViewLogDlg>(nullptr, rows); }},
+        {"record words",
+         [&] {
+             return std::make_unique<TRecordDlg>(
+                 nullptr, host, QStringLiteral("a list with a long name for its caption"),
+                 QStringList{QStringLiteral("grandmothers")}, QStringLiteral("sounds/"));
+         }},
     };
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);

@@ -96,6 +96,21 @@ QStringList ScriptedHost::FindFiles(const QString& dir, const QString& extension
     return wl::FindFiles(dir, extension);
 }
 
+// --- Recording (Record Words) ---
+
+std::unique_ptr<wl::Capture> ScriptedHost::StartCapture(int rate) {
+    calls.push_back({HostCall::Capture, {}, {}, unsigned(rate)});
+    if (captureSource)
+        return captureSource(rate);
+    if (captures_.empty())
+        return std::make_unique<FailedCapture>(
+            QStringLiteral("There is no input device to record from."));
+    std::shared_ptr<CaptureFeed> feed = std::move(captures_.front());
+    captures_.pop_front();
+    feed->rate = rate;
+    return std::make_unique<ScriptedCapture>(std::move(feed));
+}
+
 void ClickButton(QDialog& dialog, const char* name) {
     Control<QAbstractButton>(dialog, name).click();
 }

@@ -3,6 +3,7 @@
 #include "hostservices.h"
 #include "qtprinters.h"
 #include "randomsource.h"
+#include "scriptedcapture.h"
 
 #include <QDialog>
 
@@ -14,7 +15,7 @@ namespace wl::test {
 
 // One call the program made of its host, in order.
 struct HostCall {
-    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint };
+    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint, Capture };
     Kind kind;
     QString text;    // sound path, message text, dialog title
     QString caption; // message box caption
@@ -63,10 +64,21 @@ public:
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
 
+    // --- Recording (Record Words) ---
+    // The next capture gives what the returned feed holds. Without a script, a capture
+    // fails as with no input device; with `captureSource` set, that makes every capture.
+    std::shared_ptr<CaptureFeed> ScriptCapture() {
+        captures_.push_back(std::make_shared<CaptureFeed>());
+        return captures_.back();
+    }
+    std::function<std::unique_ptr<wl::Capture>(int rate)> captureSource;
+    std::unique_ptr<wl::Capture> StartCapture(int rate) override;
+
 private:
     std::deque<DialogAction> dialogs_;
     std::deque<MessageBoxAction> answers_;
     std::deque<int> randoms_;
+    std::deque<std::shared_ptr<CaptureFeed>> captures_;
     RandomSource random_;
 };
 

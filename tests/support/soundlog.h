@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture.h"
 #include "hostservices.h"
 #include "qtprinters.h"
 
@@ -41,6 +42,12 @@ public:
     QStringList FindFiles(const QString&, const QString&) override {
         Unexpected("FindFiles");
         return {};
+    }
+
+    // --- Recording (Record Words) ---
+    std::unique_ptr<Capture> StartCapture(int) override {
+        Unexpected("StartCapture");
+        return std::make_unique<FailedCapture>(QStringLiteral("no recording here"));
     }
 
     QStringList unexpected;
