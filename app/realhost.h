@@ -22,6 +22,10 @@ public:
     void SeedRandom(unsigned seed) override;
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override;
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override;
 
 private:
     SoundOutput sound_;

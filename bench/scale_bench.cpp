@@ -49,6 +49,13 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override {
         return wl::FindFiles(dir, extension);
     }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    wl::PrintResult Print(QWidget*, const QString&, const QPageLayout&,
+                          const wl::PaintPages&) override {
+        return wl::PrintResult::Cancelled;
+    }
 };
 
 double Milliseconds(const std::function<void()>& work) {

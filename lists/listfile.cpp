@@ -124,4 +124,13 @@ QString WordSoundFileName(const QString& word) {
     return LeftWhole(name, 8) + QStringLiteral(".wav");
 }
 
+QStringList TestWords(const QStringList& entries) {
+    QStringList words;
+    for (const QString& entry : entries) {
+        if (entry.size() >= 2)
+            words.append(entry);
+    }
+    return words;
+}
+
 } // namespace wl

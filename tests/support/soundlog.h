@@ -42,6 +42,14 @@ public:
         Unexpected("FindFiles");
         return {};
     }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        Unexpected("GetSaveFileName");
+        return {};
+    }
+    PrintResult Print(QWidget*, const QString&, const QPageLayout&, const PaintPages&) override {
+        Unexpected("Print");
+        return PrintResult::Failed;
+    }
 
     QStringList unexpected;
 
