@@ -223,7 +223,8 @@ void EventLogDocument::PaintChart(QPainter& painter, const QRectF& place) const 
     const QFontMetricsF metrics(painter.font());
     for (qsizetype l = 0; l < lists.size(); ++l) {
         const qreal x = place.left() + static_cast<qreal>(l % perRow) * kLegendItem;
-        const qreal y = legendTop + static_cast<qreal>(l / perRow) * kLegendRow;
+        const qsizetype row = l / perRow; // whole rows of the legend
+        const qreal y = legendTop + static_cast<qreal>(row) * kLegendRow;
         painter.setPen(LinePen(l));
         painter.drawLine(QPointF(x, y + kLegendRow / 2), QPointF(x + 24, y + kLegendRow / 2));
         painter.setPen(Qt::black);

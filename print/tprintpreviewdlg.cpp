@@ -125,7 +125,7 @@ void TPrintPreviewDlg::ShowPages() {
 }
 
 QString TPrintPreviewDlg::DefaultFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
