@@ -139,7 +139,11 @@ QString RealHost::GetSaveFileName(QWidget* owner, const QString& caption, const 
 
 PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                             const PaintPages& paint) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
+    // CUPS may take a while to answer: the pointer says the program is busy.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool none = QPrinterInfo::availablePrinters().isEmpty();
+    QApplication::restoreOverrideCursor();
+    if (none)
         return PrintResult::NoPrinter;
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setDocName(documentName);

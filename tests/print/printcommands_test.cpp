@@ -1,6 +1,7 @@
 // Print Setup, Print Spelling List and Print Event Log through the scripted host.
 #include "pagedocument.h"
 #include "pdftext.h"
+#include "scratchdisk.h"
 #include "tprintpreviewdlg.h"
 #include "windowrun.h"
 
@@ -164,6 +165,30 @@ TEST(PrintCommands, AFailedWriteSaysWhichFileAndWhy) {
     EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
     EXPECT_TRUE(stayed);
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(PrintCommands, AReadOnlyFolderSaysSoAndKeepsTheFileThere) {
+    ScratchDisk disk(256);
+    REQUIRE_SCRATCH_DISK(disk);
+    WriteFile(disk.Dir() + "week1.pdf", "older");
+    ASSERT_TRUE(disk.MakeReadOnly());
+    PrintRun run;
+    run.host.OnDialog(ChooseList(QStringLiteral("week1")));
+    run.host.OnDialog([](QDialog& dialog) {
+        ClickButton(dialog, "saveButton");
+        PressCancel(dialog);
+    });
+    run.host.AnswerSaveFile(disk.Dir() + "week1.pdf");
+    run.window->CmPrintSpellingList();
+
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, kSaveCaption);
+    EXPECT_TRUE(boxes[0].text.startsWith("The PDF file '" + disk.Dir() +
+                                         "week1.pdf' could not be "
+                                         "written.\n"))
+        << boxes[0].text.toStdString();
+    EXPECT_EQ(ReadFile(disk.Dir() + "week1.pdf"), "older");
 }
 
 TEST(PrintCommands, PrintWithNoPrinterSaysSoAndSavesAPdfInstead) {
