@@ -1,11 +1,15 @@
 // The print dialogs at the keyboard: real keys through the real modal loops.
 #include "keyrun.h"
 #include "pdftext.h"
+#include "spellinglistdocument.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -174,4 +178,49 @@ TEST(PrintKeys, AltPWithNoPrinterSaysSoThenOffersThePdf) {
     ExpectDriven(run);
     EXPECT_EQ(offered, "Sam.pdf");
     EXPECT_TRUE(QDir(home.path).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PrintKeys, ArrowsAndPageKeysScrollThePagesOfALongList) {
+    QByteArray sixty;
+    for (int i = 1; i <= 60; ++i)
+        sixty += "word" + QByteArray::number(i) + "\r\n";
+    KeyRun run({{QStringLiteral("lists/week1.lst"), sixty}});
+    run.keys.Press(kListSetup, {Qt::Key_Return});
+    std::vector<int> at;
+    QString pages;
+    run.keys.In(kListPreview, [&] {
+        auto* view =
+            QApplication::activeModalWidget()->findChild<QScrollArea*>(QStringLiteral("pageView"));
+        Expect(view != nullptr, "no page view");
+        pages = QApplication::activeModalWidget()
+                    ->findChild<QLabel*>(QStringLiteral("pageCountLabel"))
+                    ->text();
+        const QScrollBar* bar = view->verticalScrollBar();
+        KeyDriver::Key(Qt::Key_Tab); // from the form to the pages
+        Expect(KeyDriver::FocusName() == "Pages", "focus on " + KeyDriver::FocusName());
+        at.push_back(bar->value());
+        for (const int key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Up,
+                              Qt::Key_PageUp, Qt::Key_PageUp}) {
+            KeyDriver::Key(key);
+            at.push_back(bar->value());
+        }
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    run.Run(&TSpellWindow::CmPrintSpellingList);
+
+    ExpectDriven(run);
+    QStringList words;
+    for (int i = 1; i <= 60; ++i)
+        words.append(QStringLiteral("word%1").arg(i));
+    const SpellingListDocument list(QStringLiteral("week1"), words,
+                                    SpellingListDocument::Sheet::WordList);
+    EXPECT_EQ(pages, QStringLiteral("%1 pages").arg(PageCount(list, DefaultPageLayout())));
+    ASSERT_EQ(at.size(), 7u);
+    EXPECT_EQ(at[0], 0);
+    EXPECT_GT(at[1], at[0]); // Down
+    EXPECT_GT(at[2], at[1]); // Page Down
+    EXPECT_GT(at[3], at[2]);
+    EXPECT_LT(at[4], at[3]); // Up
+    EXPECT_LT(at[5], at[4]); // Page Up
+    EXPECT_EQ(at[6], 0);
 }
