@@ -68,8 +68,12 @@ qreal EventLogDocument::ChartHeight(qreal width) const {
     return kChartTitleHeight + kPlotHeight + kAxisLabels + legendRows * kLegendRow;
 }
 
-std::vector<EventLogDocument::PagePlan> EventLogDocument::Plan(QSizeF area) const {
-    std::vector<PagePlan> pages;
+const std::vector<EventLogDocument::PagePlan>& EventLogDocument::Plan(QSizeF area) const {
+    if (!plan_.empty() && planArea_ == area)
+        return plan_;
+    planArea_ = area;
+    std::vector<PagePlan>& pages = plan_;
+    pages.clear();
     const qreal chart = ChartHeight(area.width());
     qsizetype row = 0;
     bool average = false;
@@ -107,7 +111,7 @@ int EventLogDocument::PageCount(QSizeF area) const {
 }
 
 void EventLogDocument::PaintPage(QPainter& painter, int page, QSizeF area) const {
-    const std::vector<PagePlan> plan = Plan(area);
+    const std::vector<PagePlan>& plan = Plan(area);
     if (page < 0 || static_cast<size_t>(page) >= plan.size())
         return;
     const PagePlan& here = plan[static_cast<size_t>(page)];

@@ -30,13 +30,16 @@ private:
         bool average = false;
         bool chart = false;
     };
-    std::vector<PagePlan> Plan(QSizeF area) const;
+    const std::vector<PagePlan>& Plan(QSizeF area) const;
     qreal ChartHeight(qreal width) const;
     void PaintChart(QPainter& painter, const QRectF& place) const;
 
     QString user_;
     QList<LogRowFields> entries_;
     QString average_;
+    // The plan for the last area asked about: a long log is painted a page at a time.
+    mutable std::vector<PagePlan> plan_;
+    mutable QSizeF planArea_;
 };
 
 } // namespace wl

@@ -46,16 +46,16 @@ int SpellingListDocument::RowsOn(int page, QSizeF area) const {
 }
 
 int SpellingListDocument::PageCount(QSizeF area) const {
-    int pages = 1;
-    for (qsizetype done = RowsOn(0, area); done < words_.size(); ++pages)
-        done += RowsOn(pages, area);
-    return pages;
+    const qsizetype rest = words_.size() - RowsOn(0, area);
+    if (rest <= 0)
+        return 1;
+    const qsizetype perPage = RowsOn(1, area);
+    return static_cast<int>(1 + (rest + perPage - 1) / perPage);
 }
 
 void SpellingListDocument::PaintPage(QPainter& painter, int page, QSizeF area) const {
-    qsizetype first = 0;
-    for (int p = 0; p < page; ++p)
-        first += RowsOn(p, area);
+    // Every page after the first holds as many rows as the next.
+    const qsizetype first = page == 0 ? 0 : RowsOn(0, area) + qsizetype{page - 1} * RowsOn(1, area);
     const qsizetype last = std::min<qsizetype>(words_.size(), first + RowsOn(page, area));
 
     painter.setPen(Qt::black);

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace wl {
@@ -22,6 +23,8 @@ namespace {
 constexpr int kPageWidth = 460;
 constexpr int kDialogWidth = 560;
 constexpr int kDialogHeight = 700;
+// A log of years shows its first pages only: every page is an image in memory.
+constexpr int kShownPages = 40;
 const QString kSaveCaption = QStringLiteral("Save as PDF");
 } // namespace
 
@@ -113,15 +116,23 @@ void TPrintPreviewDlg::ShowPages() {
         delete item;
     }
     pages_ = PageCount(Document(), layout_);
-    for (int page = 0; page < pages_; ++page) {
+    const int shown = std::min(pages_, kShownPages);
+    for (int page = 0; page < shown; ++page) {
         auto* sheet = new QLabel;
         sheet->setObjectName(QStringLiteral("page%1").arg(page + 1));
         sheet->setPixmap(QPixmap::fromImage(PageImage(Document(), layout_, page, kPageWidth)));
         sheet->setFrameShape(QFrame::Box);
         pageColumn_->addWidget(sheet);
     }
-    pageCount_->setText(pages_ == 1 ? QStringLiteral("1 page")
-                                    : QStringLiteral("%1 pages").arg(pages_));
+    if (shown < pages_) {
+        pageCount_->setText(
+            QStringLiteral("%1 pages; the first %2 are shown, and all are printed and saved")
+                .arg(pages_)
+                .arg(shown));
+    } else {
+        pageCount_->setText(pages_ == 1 ? QStringLiteral("1 page")
+                                        : QStringLiteral("%1 pages").arg(pages_));
+    }
 }
 
 QString TPrintPreviewDlg::DefaultFolder() {

@@ -369,3 +369,35 @@ TEST(PrintCommands, PrintSetupHoldsForTheRunOnlyAndOnlyOnOk) {
         EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), settingsBefore);
     }
 }
+
+TEST(PrintCommands, ALongLogPreviewsItsFirstPagesAndSavesThemAll) {
+    PrintRun run;
+    QByteArray log;
+    for (int i = 0; i < 4000; ++i)
+        log += "Sam week" + QByteArray::number(i % 3) + " " + QByteArray::number(i % 101) +
+               " 3/7/1995  9:05a.m.\r\n";
+    WriteFile(QStringLiteral("logs/Sam.log"), log);
+    run.host.OnDialog(ChooseUser(QStringLiteral("Sam")));
+    int pages = 0;
+    int shown = 0;
+    QString said;
+    run.host.OnDialog([&](QDialog& dialog) {
+        pages = static_cast<TPrintPreviewDlg&>(dialog).Pages();
+        shown = static_cast<int>(
+            dialog.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^page\\d+$"))).size());
+        said = PageCountText(dialog);
+        ClickButton(dialog, "saveButton");
+        PressCancel(dialog);
+    });
+    run.host.AnswerSaveFile(run.dir.Path("Sam.pdf"));
+    run.window->CmPrintEventLog();
+
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_GT(pages, 40);
+    EXPECT_EQ(shown, 40);
+    EXPECT_EQ(said,
+              QStringLiteral("%1 pages; the first 40 are shown, and all are printed and saved")
+                  .arg(pages));
+    EXPECT_EQ(PdfPages(run.dir.Path("Sam.pdf")), pages);
+    EXPECT_EQ(PdfText(run.dir.Path("Sam.pdf")).count("Average score for Sam: 49"), 1);
+}
