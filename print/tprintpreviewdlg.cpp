@@ -2,6 +2,7 @@
 
 #include "warn.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
@@ -172,7 +173,10 @@ void TPrintPreviewDlg::CmSaveAsPdf() {
         host_.GetSaveFileName(this, kSaveCaption, suggested, QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
+    // A log of years takes seconds to write.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString why = WritePdf(Document(), layout_, path);
+    QApplication::restoreOverrideCursor();
     if (!why.isEmpty())
         Warn(host_, this,
              QStringLiteral("The PDF file '%1' could not be written.\n%2").arg(path, why),
