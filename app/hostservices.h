@@ -7,13 +7,20 @@
 #include <QStringList>
 
 #include <memory>
+#include <functional>
 
 class QDialog;
+class QPageLayout;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace wl {
 
 class Capture;
+// How a request to print ended.
+enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
+// Paints every page on a device begun with the printer's page layout; false when it failed.
+using PaintPages = std::function<bool(QPagedPaintDevice&)>;
 
 // Everything the program needs of the platform goes through here, so that a test
 // can answer message boxes and dialogs from a script and record every sound.
@@ -48,6 +55,14 @@ public:
     // once; the recording opens in the background and is polled. Never null: a capture
     // that cannot open says so through its state.
     virtual std::unique_ptr<Capture> StartCapture(int rate) = 0;
+    // A modal file dialog asking where to save, opening at `suggested`; the path
+    // chosen, or empty when cancelled. `filter` as in "PDF files (*.pdf)".
+    virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
+                                    const QString& suggested, const QString& filter) = 0;
+    // Lets the user choose a printer and prints on it with `layout`. The printers are
+    // looked for only here, when asked for: with CUPS that can take a while.
+    virtual PrintResult Print(QWidget* owner, const QString& documentName,
+                              const QPageLayout& layout, const PaintPages& paint) = 0;
 };
 
 } // namespace wl

@@ -55,6 +55,13 @@ public:
     std::unique_ptr<wl::Capture> StartCapture(int) override {
         return std::make_unique<wl::FailedCapture>(QStringLiteral("no recording here"));
     }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    wl::PrintResult Print(QWidget*, const QString&, const QPageLayout&,
+                          const wl::PaintPages&) override {
+        return wl::PrintResult::Cancelled;
+    }
 };
 
 double Milliseconds(const std::function<void()>& work) {

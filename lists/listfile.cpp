@@ -143,4 +143,13 @@ bool IsOwnSound(const QString& path) {
     });
 }
 
+QStringList TestWords(const QStringList& entries) {
+    QStringList words;
+    for (const QString& entry : entries) {
+        if (entry.size() >= 2)
+            words.append(entry);
+    }
+    return words;
+}
+
 } // namespace wl

@@ -38,6 +38,9 @@ QStringList SplitListEntries(const QByteArray& text);
 // no file of the exact name exists.
 std::optional<QStringList> ReadListEntries(const QString& path);
 
+// The entries a test asks, in order: blank and one-letter lines are no words to test.
+QStringList TestWords(const QStringList& entries);
+
 // Each entry as UTF-8 followed by CR LF.
 QByteArray ListFileText(const QStringList& entries);
 // The same, but an entry that reads as it did in `asRead` (at its index) keeps

@@ -75,6 +75,7 @@ run() {
 
 run scale_bench "$bin/scale_bench" || true
 run eventlog_bench "$bin/eventlog_bench" || true
+run print_bench "$bin/print_bench" || true
 run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches" || true
 if [ -x "$bin/sound_gap_bench" ]; then
     run sound_gap_bench "$bin/sound_gap_bench" || true

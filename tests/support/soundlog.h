@@ -43,6 +43,14 @@ public:
         Unexpected("FindFiles");
         return {};
     }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        Unexpected("GetSaveFileName");
+        return {};
+    }
+    PrintResult Print(QWidget*, const QString&, const QPageLayout&, const PaintPages&) override {
+        Unexpected("Print");
+        return PrintResult::Failed;
+    }
 
     // --- Recording (Record Words) ---
     std::unique_ptr<Capture> StartCapture(int) override {
