@@ -45,6 +45,14 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override {
         return real_.FindFiles(dir, extension);
     }
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override {
+        return real_.GetSaveFileName(owner, caption, suggested, filter);
+    }
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override {
+        return real_.Print(owner, documentName, layout, paint);
+    }
     std::unique_ptr<Capture> StartCapture(int rate) override {
         if (feeds.empty())
             return std::make_unique<FailedCapture>(QStringLiteral("no capture scripted"));
