@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QPageLayout;
