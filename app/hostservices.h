@@ -6,10 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class QDialog;
+class QPageLayout;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace wl {
+
+class Capture;
+// How a request to print ended.
+enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
+// Paints every page on a device begun with the printer's page layout; false when it failed.
+using PaintPages = std::function<bool(QPagedPaintDevice&)>;
 
 // Everything the program needs of the platform goes through here, so that a test
 // can answer message boxes and dialogs from a script and record every sound.
@@ -38,6 +49,20 @@ public:
 
     // Names of the files in `dir` ending in `extension` in any case, sorted.
     virtual QStringList FindFiles(const QString& dir, const QString& extension) = 0;
+
+    // --- Recording (Record Words) ---
+    // Starts recording the default input as mono 16-bit samples at `rate` and returns at
+    // once; the recording opens in the background and is polled. Never null: a capture
+    // that cannot open says so through its state.
+    virtual std::unique_ptr<Capture> StartCapture(int rate) = 0;
+    // A modal file dialog asking where to save, opening at `suggested`; the path
+    // chosen, or empty when cancelled. `filter` as in "PDF files (*.pdf)".
+    virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
+                                    const QString& suggested, const QString& filter) = 0;
+    // Lets the user choose a printer and prints on it with `layout`. The printers are
+    // looked for only here, when asked for: with CUPS that can take a while.
+    virtual PrintResult Print(QWidget* owner, const QString& documentName,
+                              const QPageLayout& layout, const PaintPages& paint) = 0;
 
     // ---- The voice, for words with no recording (PlayWord decides which) ----
 

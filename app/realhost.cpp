@@ -1,12 +1,19 @@
 #include "realhost.h"
 
 #include "fileutil.h"
+#include "pulsecapture.h"
 #include "tdialog.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -139,6 +146,44 @@ int RealHost::Random() {
 
 QStringList RealHost::FindFiles(const QString& dir, const QString& extension) {
     return wl::FindFiles(dir, extension);
+}
+
+// --- Recording (Record Words) ---
+
+std::unique_ptr<Capture> RealHost::StartCapture(int rate) {
+    return std::make_unique<PulseCapture>(rate);
+}
+
+QString RealHost::GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                                  const QString& filter) {
+    QFileDialog dialog(owner, caption, suggested, filter);
+    // Qt's own dialog: the same keys and caption on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                            const PaintPages& paint) {
+    // CUPS may take a while to answer: the pointer says the program is busy.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool none = QPrinterInfo::availablePrinters().isEmpty();
+    QApplication::restoreOverrideCursor();
+    if (none)
+        return PrintResult::NoPrinter;
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    printer.setPageLayout(layout);
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintResult::Cancelled;
+    return paint(printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 void RealHost::PrepareSpeech(const QString& text) {

@@ -25,6 +25,13 @@ public:
     void SeedRandom(unsigned seed) override;
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override;
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override;
+
+    // --- Recording (Record Words) ---
+    std::unique_ptr<Capture> StartCapture(int rate) override;
 
     // ---- The voice ----
     void PrepareSpeech(const QString& text) override;

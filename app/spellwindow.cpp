@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "fileutil.h"
+#include "pagedocument.h"
 #include "playsound.h"
 #include "taboutdlg.h"
 #include "ui_mainmenu.h"
@@ -43,10 +44,14 @@ const std::array kResponseTable{
     Response{Command::CreateList, &TSpellWindow::CmCreateList},
     Response{Command::ViewEditList, &TSpellWindow::CmViewEditList},
     Response{Command::DeleteList, &TSpellWindow::CmDeleteList},
+    Response{Command::RecordWords, &TSpellWindow::CmRecordWords},
     Response{Command::ViewEventLog, &TSpellWindow::CmViewEventLog},
     Response{Command::ResetEventLog, &TSpellWindow::CmResetEventLog},
     Response{Command::Options, &TSpellWindow::CmOptions},
     Response{Command::About, &TSpellWindow::CmAbout},
+    Response{Command::PrintSetup, &TSpellWindow::CmPrintSetup},
+    Response{Command::PrintSpellingList, &TSpellWindow::CmPrintSpellingList},
+    Response{Command::PrintEventLog, &TSpellWindow::CmPrintEventLog},
 };
 // clang-format on
 
@@ -116,7 +121,7 @@ private:
 } // namespace
 
 TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
-    : host_(host), ui_(std::make_unique<Ui::TSpellWindow>()) {
+    : PageLayout(DefaultPageLayout()), host_(host), ui_(std::make_unique<Ui::TSpellWindow>()) {
     ui_->setupUi(this);
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

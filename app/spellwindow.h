@@ -10,6 +10,7 @@
 #include "wordarray.h"
 
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QPixmap>
 
 #include <chrono>
@@ -21,6 +22,8 @@ class TSpellWindow;
 }
 
 namespace wl {
+
+struct LogView;
 
 // The main window: a menu and an optional background picture. It holds every
 // piece of state that outlives one command; each command runs to completion in
@@ -53,6 +56,10 @@ public:
     void CmViewEventLog();
     void CmResetEventLog();
     void CmOptions();
+    void CmRecordWords();
+    void CmPrintSetup();
+    void CmPrintSpellingList();
+    void CmPrintEventLog();
 
     void ReadSettings();
     void WriteSettings();
@@ -69,6 +76,9 @@ public:
     void PlayRightSound(int index);
     void PlayWrongSound(int index);
     QString LogFileName(const QString& name) const;
+    // Asks for a user and reads her log as View Event Log does, LastUser included;
+    // false after a cancel or a warning captioned `caption`.
+    bool ReadChosenUsersLog(LogView& view, const QString& caption);
     void AppendLogEntry();
 
     HostServices& Host() { return host_; }
@@ -91,6 +101,8 @@ public:
     std::optional<QPixmap> Background;
     // The words of the list loaded last.
     TWordArray SpellWords;
+    // Print Setup's choice, for this run only: it is no setting.
+    QPageLayout PageLayout;
     // How long to wait for another Wordlark to let go of a log or list before asking.
     std::chrono::milliseconds LockWait = kLockWait;
 

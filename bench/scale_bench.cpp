@@ -5,6 +5,7 @@
 //
 // Each figure is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table.
 #include "benchrow.h"
+#include "capture.h"
 #include "fileutil.h"
 #include "hostservices.h"
 #include "spellwindow.h"
@@ -48,6 +49,18 @@ public:
     int Random() override { return 0; }
     QStringList FindFiles(const QString& dir, const QString& extension) override {
         return wl::FindFiles(dir, extension);
+    }
+
+    // --- Recording (Record Words) ---
+    std::unique_ptr<wl::Capture> StartCapture(int) override {
+        return std::make_unique<wl::FailedCapture>(QStringLiteral("no recording here"));
+    }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    wl::PrintResult Print(QWidget*, const QString&, const QPageLayout&,
+                          const wl::PaintPages&) override {
+        return wl::PrintResult::Cancelled;
     }
 
     // ---- The voice ----

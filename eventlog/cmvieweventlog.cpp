@@ -1,4 +1,5 @@
-// View Event Log: a user's entries in file order and their average score.
+// View Event Log: a user's entries in file order and their average score. Print Event
+// Log chooses and reads the log the same way.
 #include "catalogue.h"
 #include "logview.h"
 #include "namerules.h"
@@ -9,28 +10,34 @@
 
 namespace wl {
 
-void TSpellWindow::CmViewEventLog() {
+bool TSpellWindow::ReadChosenUsersLog(LogView& view, const QString& caption) {
     UserData.SelectString(settings_.LastUser);
     TUserDlg users(this, host_, UserData);
     if (host_.Execute(users) != IDOK)
-        return;
+        return false;
 
     LogData.Clear();
     settings_.LastUser = UserData.GetSelString(kMaxNameChars);
     const QString path = LogFileName(settings_.LastUser);
-    LogView view;
     const FileRead read = ReadLogView(path, kMaxViewedLogBytes, view);
     if (read.status == FileRead::CannotOpen) {
         Warn(host_, this, QStringLiteral("Error in opening log file: ") + path);
-        return;
+        return false;
     }
     if (read.status == FileRead::TooLarge) {
         Warn(host_, this,
              QStringLiteral("The event log '%1' is too large to show here (%2 KB).")
                  .arg(path, QString::number((read.size + 1023) / 1024)),
-             QStringLiteral("View Event Log"));
-        return;
+             caption);
+        return false;
     }
+    return true;
+}
+
+void TSpellWindow::CmViewEventLog() {
+    LogView view;
+    if (!ReadChosenUsersLog(view, QStringLiteral("View Event Log")))
+        return;
     for (const QString& row : std::as_const(view.rows))
         LogData.AddString(row);
     LogData.AddString(EmptyLogRow);

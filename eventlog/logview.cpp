@@ -84,4 +84,10 @@ QString AverageRow(const QString& user, const LogView& view) {
         .arg(user, QString::number(view.sum / view.count));
 }
 
+LogRowFields SplitLogRow(const QString& row) {
+    const QStringList fields = row.split(u'\t');
+    const auto field = [&fields](int i) { return i < fields.size() ? fields.at(i) : QString(); };
+    return {field(0), field(1), AtoiStyle(field(2)), field(3), field(4)};
+}
+
 } // namespace wl

@@ -33,6 +33,16 @@ inline constexpr qint64 kMaxViewedLogBytes = qint64{100} * 1024 * 1024;
 // The same, refusing unread a log of more than `maxBytes`.
 FileRead ReadLogView(const QString& path, qint64 maxBytes, LogView& view);
 
+// The fields of one row, and its score read as the average reads it.
+struct LogRowFields {
+    QString user;
+    QString list;
+    int score = 0;
+    QString date;
+    QString time;
+};
+LogRowFields SplitLogRow(const QString& row);
+
 // "Average score for Sam: 90" over the entries shown, or a row saying that there
 // are no scores yet when there are none.
 QString AverageRow(const QString& user, const LogView& view);

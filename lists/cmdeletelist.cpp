@@ -7,34 +7,10 @@
 #include "warn.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <algorithm>
-#include <array>
 #include <climits>
 
 namespace wl {
-
-namespace {
-
-// A list may hold a word whose sound file is one the program plays itself, such
-// as "exit"; deleting the list must not silence the program.
-bool IsOwnSound(const QString& path) {
-    constexpr std::array kOwnSounds{
-        QLatin1String("startup"), QLatin1String("exit"),   QLatin1String("wordis"),
-        QLatin1String("tada"),    QLatin1String("right0"), QLatin1String("right1"),
-        QLatin1String("right2"),  QLatin1String("right3"), QLatin1String("right4"),
-        QLatin1String("right5"),  QLatin1String("right6"), QLatin1String("right7"),
-        QLatin1String("right8"),  QLatin1String("right9"), QLatin1String("wrong0"),
-        QLatin1String("wrong1"),  QLatin1String("wrong2"), QLatin1String("wrong3"),
-        QLatin1String("wrong4")};
-    const QString name = QFileInfo(path).completeBaseName();
-    return std::any_of(kOwnSounds.begin(), kOwnSounds.end(), [&name](QLatin1String own) {
-        return name.compare(own, Qt::CaseInsensitive) == 0;
-    });
-}
-
-} // namespace
 
 void TSpellWindow::CmDeleteList() {
     DeleteSounds = 0;

@@ -1,6 +1,10 @@
 #include "listfile.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
 
 namespace wl {
 
@@ -122,6 +126,30 @@ QString WordSoundFileName(const QString& word) {
     if (blank >= 0)
         name.remove(blank, 1);
     return LeftWhole(name, 8) + QStringLiteral(".wav");
+}
+
+bool IsOwnSound(const QString& path) {
+    constexpr std::array kOwnSounds{
+        QLatin1String("startup"), QLatin1String("exit"),   QLatin1String("wordis"),
+        QLatin1String("tada"),    QLatin1String("right0"), QLatin1String("right1"),
+        QLatin1String("right2"),  QLatin1String("right3"), QLatin1String("right4"),
+        QLatin1String("right5"),  QLatin1String("right6"), QLatin1String("right7"),
+        QLatin1String("right8"),  QLatin1String("right9"), QLatin1String("wrong0"),
+        QLatin1String("wrong1"),  QLatin1String("wrong2"), QLatin1String("wrong3"),
+        QLatin1String("wrong4")};
+    const QString name = QFileInfo(path).completeBaseName();
+    return std::any_of(kOwnSounds.begin(), kOwnSounds.end(), [&name](QLatin1String own) {
+        return name.compare(own, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QStringList TestWords(const QStringList& entries) {
+    QStringList words;
+    for (const QString& entry : entries) {
+        if (entry.size() >= 2)
+            words.append(entry);
+    }
+    return words;
 }
 
 } // namespace wl

@@ -38,6 +38,9 @@ QStringList SplitListEntries(const QByteArray& text);
 // no file of the exact name exists.
 std::optional<QStringList> ReadListEntries(const QString& path);
 
+// The entries a test asks, in order: blank and one-letter lines are no words to test.
+QStringList TestWords(const QStringList& entries);
+
 // Each entry as UTF-8 followed by CR LF.
 QByteArray ListFileText(const QStringList& entries);
 // The same, but an entry that reads as it did in `asRead` (at its index) keeps
@@ -47,5 +50,10 @@ QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRe
 // The name of a word's sound file, without the directory: the first blank
 // removed, cut to 8 characters, letter case kept, ".wav" added.
 QString WordSoundFileName(const QString& word);
+
+// Whether the sound file at `path` is one the program plays itself (startup, exit,
+// wordis, tada, right0-9, wrong0-4) in any letter case. A list may hold a word such as
+// "exit" whose sound file is one of these: deleting or recording it changes the program.
+bool IsOwnSound(const QString& path);
 
 } // namespace wl

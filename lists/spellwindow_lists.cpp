@@ -20,14 +20,9 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
         Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
         return false;
     }
-    // Blank and one-letter lines are no words to test.
-    QStringList words;
-    for (const QString& entry : *entries) {
-        if (entry.size() >= 2) {
-            SpellWords.Append(entry);
-            words.append(entry);
-        }
-    }
+    QStringList words = TestWords(*entries);
+    for (const QString& word : std::as_const(words))
+        SpellWords.Append(word);
     Session.Load(std::move(words));
     return true;
 }

@@ -75,6 +75,7 @@ run() {
 
 run scale_bench "$bin/scale_bench" || true
 run eventlog_bench "$bin/eventlog_bench" || true
+run print_bench "$bin/print_bench" || true
 run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches" || true
 if [ -x "$bin/sound_gap_bench" ]; then
     run sound_gap_bench "$bin/sound_gap_bench" || true
@@ -90,6 +91,7 @@ else
     row "voice: silence added between prompt and spoken word, less its lead-in (not run)" \
         - - - - "< 20 ms"
 fi
+run record_bench "$bin/record_bench" || true
 
 # A goal in ms bounds the value itself, any other goal the ratio.
 awk -F'\t' '

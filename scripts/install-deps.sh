@@ -10,7 +10,7 @@ packages=(
     libespeak-ng-dev espeak-ng-data
     googletest libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox
-    xvfb xauth imagemagick fonts-dejavu-core
+    xvfb xauth imagemagick fonts-dejavu-core poppler-utils
     openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
     "${clang_packages[@]}"
 )

@@ -29,6 +29,11 @@ constexpr auto kServerBuffer = 500ms;
 // How far ahead the server mixes, and so how soon a replaced sound is gone from a device
 // that cannot take back what it was given.
 constexpr auto kServerRequest = 10ms;
+// How much silence is kept queued between sounds.
+constexpr auto kIdleAhead = 30ms;
+// How far ahead of what is heard the server may have read: a sound ending later than this
+// can still be followed without a gap.
+constexpr auto kMixAhead = 20ms;
 // A synchronous sound returns this long before its end, so a sound played next can follow
 // it with no gap.
 constexpr auto kSyncLead = 100ms;
@@ -173,6 +178,8 @@ struct SoundOutput::Stream {
         switch (s.pa.pa_stream_get_state(st)) {
         case PA_STREAM_READY:
             s.state = State::Ready;
+            s.KeepAlive();
+            s.StartTick();
             if (s.pending && Clock::now() < s.pendingUntil)
                 s.Begin(std::move(s.pending), true);
             s.pending.reset();
@@ -200,9 +207,7 @@ struct SoundOutput::Stream {
 
     // Writes as much of the current sound as keeps kServerBuffer ahead of what is heard.
     // How far ahead that is, is reckoned on the clock from what was written: the server's
-    // own count is not known again for a while after a sound cuts another, and while the
-    // stream runs dry between sounds it asks for ever more, so a long sound written as asked
-    // could overflow its queue.
+    // own count is not known again for a while after a sound cuts another.
     void Feed() {
         if (!current || state != State::Ready)
             return;
@@ -216,33 +221,67 @@ struct SoundOutput::Stream {
         const std::size_t n = std::min(left, room) / kFrameBytes * kFrameBytes;
         if (n == 0)
             return;
-        if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (pa.pa_stream_write(stream, current->data() + fed, n, nullptr, seekOffset, seek) < 0)
             return;
+        seek = PA_SEEK_RELATIVE;
+        seekOffset = 0;
         fed += n / sizeof(std::int16_t);
         heardBy += Duration(n / sizeof(std::int16_t));
+        soundEnd = heardBy;
         if (fed == current->size())
             current.reset();
     }
 
+    // Between sounds the stream plays silence, a little at a time, so it never runs dry: a
+    // stream that ran dry and starts again makes the server take back and mix again what
+    // it had mixed ahead, and the start of the new sound can be lost with it.
+    void KeepAlive() {
+        if (current || state != State::Ready)
+            return;
+        const auto now = Clock::now();
+        heardBy = std::max(heardBy, now);
+        const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(heardBy - now);
+        if (ahead >= kIdleAhead)
+            return;
+        const std::size_t n = Bytes(kIdleAhead + kServerRequest - ahead);
+        if (silence.size() * sizeof(std::int16_t) < n)
+            silence.assign(n / sizeof(std::int16_t), 0);
+        if (pa.pa_stream_write(stream, silence.data(), n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        heardBy += Duration(n / sizeof(std::int16_t));
+    }
+
     // Starts a sound. One that cuts another first drops what the server still holds of
-    // it, so the new one is heard at once; otherwise it follows what is queued, with no gap.
+    // it. One that follows a sound not yet heard out goes right after it, over any silence
+    // written since. Otherwise only silence is queued, and the sound replaces it from where
+    // the server reads now, so it is heard at once.
     void Begin(std::shared_ptr<const StereoSamples> sound, bool cut) {
+        const auto now = Clock::now();
+        seekOffset = 0;
         if (cut) {
             if (pa_operation* op = pa.pa_stream_flush(stream, nullptr, nullptr))
                 pa.pa_operation_unref(op);
-            heardBy = Clock::now();
+            heardBy = soundEnd = now;
+            seek = PA_SEEK_RELATIVE;
+        } else if (soundEnd > now + kMixAhead) {
+            seek = PA_SEEK_RELATIVE;
+            if (heardBy > soundEnd)
+                seekOffset = -std::int64_t(Bytes(
+                    std::chrono::duration_cast<std::chrono::microseconds>(heardBy - soundEnd)));
+            heardBy = soundEnd;
+        } else {
+            seek = PA_SEEK_RELATIVE_ON_READ;
+            heardBy = now;
         }
         current = std::move(sound);
         fed = 0;
         Feed();
-        ArmTick();
+        KeepAlive();
     }
 
     // The server asks for data as it plays, but a tick of our own keeps the feeding going
-    // whatever it has asked for.
-    void ArmTick() {
-        if (!current || tick != nullptr)
-            return;
+    // whatever it has asked for, and keeps the silence between sounds coming.
+    void StartTick() {
         timeval when{};
         gettimeofday(&when, nullptr);
         AddTickInterval(when);
@@ -259,23 +298,19 @@ struct SoundOutput::Stream {
     static void OnTick(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* self) {
         auto& s = *static_cast<Stream*>(self);
         s.Feed();
-        if (!s.current) {
-            api->time_free(e);
-            s.tick = nullptr;
-            return;
-        }
+        s.KeepAlive();
         timeval when{};
         gettimeofday(&when, nullptr);
         AddTickInterval(when);
         api->time_restart(e, &when);
     }
 
-    // How long until what was written so far has been heard.
+    // How long until the sounds written so far have been heard.
     std::chrono::microseconds LeftToHear() const {
         const auto now = Clock::now();
         const auto queued =
-            heardBy > now ? std::chrono::duration_cast<std::chrono::microseconds>(heardBy - now)
-                          : 0us;
+            soundEnd > now ? std::chrono::duration_cast<std::chrono::microseconds>(soundEnd - now)
+                           : 0us;
         return queued + (current ? Duration(current->size() - fed) : 0us);
     }
 
@@ -288,6 +323,10 @@ struct SoundOutput::Stream {
     std::shared_ptr<const StereoSamples> current; // not yet written whole
     std::size_t fed = 0;                          // samples of `current` written
     Clock::time_point heardBy;                    // when all written will have been heard
+    Clock::time_point soundEnd;             // when the last sound written will have been heard
+    pa_seek_mode_t seek = PA_SEEK_RELATIVE; // where the next write of `current` goes
+    std::int64_t seekOffset = 0;
+    StereoSamples silence;
     pa_time_event* tick = nullptr;
     bool tailIsDone = true; // what is queued belongs to a sound already waited for
     std::shared_ptr<const StereoSamples> pending; // asked for while the stream opened

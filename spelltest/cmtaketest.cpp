@@ -36,6 +36,7 @@ void TSpellWindow::CmTakeTest() {
 
     TSpellDlg dialog(this, host_, TestXfer, settings_.WavePath);
     std::vector<TestCue> cues = Session.Start();
+    bool practice = false;
     for (;;) {
         std::optional<QString> answer;
         for (const TestCue& cue : cues) {
@@ -75,8 +76,9 @@ void TSpellWindow::CmTakeTest() {
                 break;
             case TestCue::ShowScore: {
                 TestXfer.Answer = cue.text;
-                TScoreDlg score(this, TestXfer);
+                TScoreDlg score(this, TestXfer, cue.offersPractice);
                 host_.Execute(score);
+                practice = score.PracticeChosen();
                 break;
             }
             case TestCue::RecordScore:
@@ -84,9 +86,16 @@ void TSpellWindow::CmTakeTest() {
                 break;
             }
         }
-        if (!Session.Asking())
+        if (Session.Asking()) {
+            cues = Session.Answer(answer);
+        } else if (practice) {
+            // The main test's score is in the log by now; the practice's never is.
+            practice = false;
+            host_.UpdateWindow(*this);
+            cues = Session.StartPractice();
+        } else {
             return;
-        cues = Session.Answer(answer);
+        }
     }
 }
 

@@ -23,12 +23,20 @@ void TestSession::Load(QStringList words) {
     words_ = std::move(words);
     wordCount_ = static_cast<int>(words_.size());
     rightCount_ = wordCount_;
+    practising_ = false;
     state_ = State::Idle;
+}
+
+std::vector<TestCue> TestSession::StartPractice() {
+    Load(missed_);
+    practising_ = true;
+    return Start();
 }
 
 std::vector<TestCue> TestSession::Start() {
     rightCount_ = wordCount_;
     index_ = 0;
+    missed_.clear();
     std::vector<TestCue> cues;
     if (wordCount_ == 0) {
         state_ = State::Idle;
@@ -55,8 +63,10 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
         }
         lastAnswer_ = *answer;
         retries_ = 0;
-        if (lastAnswer_ != word)
+        if (lastAnswer_ != word) {
             --rightCount_;
+            missed_.append(word);
+        }
     } else {
         if (!answer) {
             NextWord(cues); // the word is given up, and was missed at its first try
@@ -110,7 +120,10 @@ void TestSession::NextWord(std::vector<TestCue>& cues) {
     TestCue score = Cue(TestCue::ShowScore);
     score.number = rightCount_;
     score.text = QStringLiteral("%1%").arg(rightCount_);
+    score.offersPractice = !practising_ && !missed_.isEmpty();
     cues.push_back(score);
+    if (practising_)
+        return;
     TestCue record = Cue(TestCue::RecordScore);
     record.number = rightCount_;
     cues.push_back(record);

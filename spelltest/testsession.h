@@ -25,6 +25,8 @@ struct TestCue {
     };
     Kind kind = Repaint;
     int number = 0;
+    // ShowScore: the dialog offers a practice round of the words missed.
+    bool offersPractice = false;
     QString word;
     QString caption;
     QString text;
@@ -41,6 +43,12 @@ public:
 
     // The words of a list, asked in order; WordCount and RightCount become their number.
     void Load(QStringList words);
+    // The words missed at their first try in the round given last, in the order asked.
+    const QStringList& MissedWords() const { return missed_; }
+    // A round of the words just missed, asked as a test is: its score is shown but
+    // never recorded, and it offers no practice round of its own.
+    std::vector<TestCue> StartPractice();
+    bool Practising() const { return practising_; }
 
     int WordCount() const { return wordCount_; }
     // Counts down a missed word at a time; once the test is over, the score in percent.
@@ -70,6 +78,8 @@ private:
     int index_ = 0;      // the word being asked
     int retries_ = 0;    // tries after the first
     QString lastAnswer_; // confirmed at the word's last try
+    QStringList missed_;
+    bool practising_ = false;
     State state_ = State::Idle;
 };
 

@@ -12,6 +12,8 @@ namespace wl {
 namespace {
 constexpr int kAnswerChars = 19;
 constexpr int kScoreChars = 5;
+// The score dialog's height with the practice button under OK.
+constexpr int kPracticeHeight = 226;
 } // namespace
 
 TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
@@ -60,12 +62,22 @@ void TSpellDlg::CmRepeat() {
     ui_->answerEdit->setCursorPosition(static_cast<int>(ui_->answerEdit->text().size()));
 }
 
-TScoreDlg::TScoreDlg(QWidget* parent, const TTestXfer& transfer)
+TScoreDlg::TScoreDlg(QWidget* parent, const TTestXfer& transfer, bool offerPractice)
     : TDialog(parent), ui_(std::make_unique<Ui::TScoreDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
     PlaceAt(44, 39);
     ui_->scoreLabel->setText(transfer.Answer.left(kScoreChars));
+    if (offerPractice) {
+        setFixedSize(width(), kPracticeHeight);
+        connect(ui_->practiceButton, &QPushButton::clicked, this, [this] {
+            practiceChosen_ = true;
+            accept();
+        });
+    } else {
+        ui_->practiceButton->hide();
+    }
+    ui_->okButton->setFocus();
 }
 
 TScoreDlg::~TScoreDlg() = default;

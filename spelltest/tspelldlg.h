@@ -43,14 +43,19 @@ private:
     std::unique_ptr<Ui::TSpellDlg> ui_;
 };
 
-// Shows the score when the test is over.
+// Shows the score when the test is over. When words were missed it can offer a
+// practice round of them; OK stays the default, so Enter only closes.
 class TScoreDlg : public TDialog {
 public:
-    TScoreDlg(QWidget* parent, const TTestXfer& transfer);
+    TScoreDlg(QWidget* parent, const TTestXfer& transfer, bool offerPractice = false);
     ~TScoreDlg() override;
+
+    // The dialog was closed with the practice button.
+    bool PracticeChosen() const { return practiceChosen_; }
 
 private:
     std::unique_ptr<Ui::TScoreDlg> ui_;
+    bool practiceChosen_ = false;
 };
 
 } // namespace wl

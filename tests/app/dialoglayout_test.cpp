@@ -1,12 +1,16 @@
 // Every dialog shows all of its text: no label is cut, and the caption has room
 // beside a window manager's buttons.
 #include "scriptedhost.h"
+#include "spellinglistdocument.h"
 #include "spellwindow.h"
 #include "taboutdlg.h"
 #include "tcreatedlg.h"
 #include "tdeletedlg.h"
 #include "teditworddlg.h"
 #include "toptionsdlg.h"
+#include "tpagesetupdlg.h"
+#include "tprintpreviewdlg.h"
+#include "trecorddlg.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
 #include "tuserdlg.h"
@@ -70,6 +74,7 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
     TTestXfer test{QStringLiteral("100%"), QStringLiteral("Word #10 of 10")};
     TListBoxData rows;
     rows.AddString(QStringLiteral("Sam\tweek1\t100\t3/7/1995\t9:05a.m."));
+    QPageLayout layout = DefaultPageLayout();
 
     using Make = std::function<std::unique_ptr<QDialog>()>;
     const std::pair<const char*, Make> dialogs[] = {
@@ -84,6 +89,8 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
          [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 0); }},
         {"test", [&] { return std::make_unique<TSpellDlg>(nullptr, host, test, QString()); }},
         {"score", [&] { return std::make_unique<TScoreDlg>(nullptr, test); }},
+        {"score, practice offered",
+         [&] { return std::make_unique<TScoreDlg>(nullptr, test, true); }},
         {"user", [&] { return std::make_unique<TUserDlg>(nullptr, host, users); }},
         {"view/edit",
          [&] {
@@ -92,6 +99,26 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
              return d;
          }},
         {"view log", [&] { return std::make_unique<TViewLogDlg>(nullptr, rows); }},
+        {"record words",
+         [&] {
+             return std::make_unique<TRecordDlg>(
+                 nullptr, host, QStringLiteral("a list with a long name for its caption"),
+                 QStringList{QStringLiteral("grandmothers")}, QStringLiteral("sounds/"));
+         }},
+        {"print setup", [&] { return std::make_unique<TPageSetupDlg>(nullptr, layout); }},
+        {"print preview",
+         [&] {
+             std::vector<TPrintPreviewDlg::Form> forms;
+             for (const auto sheet :
+                  {SpellingListDocument::Sheet::WordList, SpellingListDocument::Sheet::TestSheet}) {
+                 forms.push_back({QStringLiteral("&Form"),
+                                  std::make_unique<SpellingListDocument>(
+                                      QStringLiteral("week1"), QStringList{"cat"}, sheet)});
+             }
+             return std::make_unique<TPrintPreviewDlg>(
+                 nullptr, host, QStringLiteral("Print Spelling List: week1"),
+                 QStringLiteral("week1"), layout, std::move(forms));
+         }},
     };
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
@@ -102,9 +129,9 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
         EXPECT_EQ(CutLabels(*dialog), QStringList());
         const int caption = QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle());
         EXPECT_GE(dialog->width(), caption + 100) << dialog->windowTitle().toStdString();
-        // Widening keeps every control inside the dialog.
+        // Widening keeps every control shown inside the dialog.
         for (const QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow()) {
+            if (!child->isWindow() && child->isVisible()) {
                 EXPECT_TRUE(dialog->rect().contains(child->geometry()))
                     << child->objectName().toStdString();
             }

@@ -3,12 +3,14 @@
 #include "hostflags.h"
 #include "keydriver.h"
 #include "realhost.h"
+#include "silentserver.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +219,13 @@ TEST(RealHostSound, KeysAndClicksDuringASynchronousSoundAreDropped) {
     QTemporaryDir dir;
     const QString tone = dir.filePath(QStringLiteral("tone.wav"));
     ASSERT_TRUE(WriteToneWav(tone, 300));
+    // A server that never answers: each synchronous sound waits its longest for the output
+    // to open, and the events it lets through meanwhile are what is checked.
+    const SilentServer server(dir.filePath(QStringLiteral("native")));
+    ASSERT_TRUE(server.ok());
+    const QByteArray oldServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath(QStringLiteral("native"))));
+    const auto restore = qScopeGuard([&oldServer] { qputenv("PULSE_SERVER", oldServer); });
     RealHost host;
     InputCounter target;
     target.resize(200, 100);

@@ -83,22 +83,17 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     for (size_t i = 0; i < utilityTexts.size(); ++i)
         EXPECT_EQ(utilityItems[i].text, utilityTexts[i]);
 
-    // Print Setup, the two Print commands and Record Words have no handler and are
-    // always greyed.
-    EXPECT_FALSE(fileItems[0].enabled);
-    EXPECT_FALSE(fileItems[2].enabled);
-    EXPECT_FALSE(fileItems[3].enabled);
-    EXPECT_TRUE(fileItems[5].enabled);
-    EXPECT_FALSE(utilityItems[4].enabled);
-    for (size_t i : {0u, 1u, 2u, 6u, 7u})
+    // Every item has a handler now, and is never greyed.
+    for (size_t i : {0u, 2u, 3u, 5u})
+        EXPECT_TRUE(fileItems[i].enabled) << i;
+    for (size_t i : {0u, 1u, 2u, 4u, 6u, 7u})
         EXPECT_TRUE(utilityItems[i].enabled) << i;
-    for (const Command served : {Command::Exit, Command::TakeTest, Command::CreateList,
-                                 Command::ViewEditList, Command::DeleteList, Command::ViewEventLog,
-                                 Command::ResetEventLog, Command::Options, Command::About})
+    for (const Command served :
+         {Command::Exit, Command::TakeTest, Command::CreateList, Command::ViewEditList,
+          Command::DeleteList, Command::RecordWords, Command::ViewEventLog, Command::ResetEventLog,
+          Command::Options, Command::About, Command::PrintSetup, Command::PrintSpellingList,
+          Command::PrintEventLog})
         EXPECT_TRUE(window.HasHandler(served)) << static_cast<int>(served);
-    for (const Command inert : {Command::PrintSetup, Command::PrintSpellingList,
-                                Command::PrintEventLog, Command::RecordWords})
-        EXPECT_FALSE(window.HasHandler(inert)) << static_cast<int>(inert);
     for (const QAction* action : bar)
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }

@@ -55,7 +55,7 @@ setup_and_test_dialogs() {
         key Return
     done
     wait_active 'Your Score' "the score"
-    check_names 'Your Score' "push button|OK"
+    check_names 'Your Score' "push button|OK" "push button|Practise missed words"
     key Return
     wait_window_gone 'Your Score'
 }
@@ -111,6 +111,35 @@ about_box() {
     check_names 'About Wordlark' "push button|OK"
 }
 
+print_setup_dialog() {
+    start
+    wait_active 'Wordlark'
+    menu_command alt+f p
+    check_names 'Print Setup' "combo box|Paper size" "radio button|Portrait" \
+        "spin button|Top margin" "spin button|Bottom margin" "spin button|Left margin" \
+        "spin button|Right margin" "push button|OK" "push button|Cancel"
+}
+
+print_list_preview() {
+    start
+    wait_active 'Wordlark'
+    menu_command alt+f s
+    check_names 'Wordlark Setup' "list|Spelling Lists" "push button|OK" "push button|Cancel"
+    key Return
+    check_names 'Print Spelling List: week1' "radio button|Word list" "radio button|Test sheet" \
+        "push button|Print…" "push button|Save as PDF…" "push button|Close"
+}
+
+print_log_preview() {
+    start
+    wait_active 'Wordlark'
+    menu_command alt+f e
+    check_names 'Input User Name' "combo box|User" "push button|OK" "push button|Cancel"
+    key Return
+    check_names 'Print Event Log: Sam' "push button|Print…" "push button|Save as PDF…" \
+        "push button|Close"
+}
+
 run_case "Take Test: setup, test, correct spelling and score" setup_and_test_dialogs
 run_case "Create Spelling List" create_dialog
 run_case "View/Edit: list-only setup and the list" view_edit_dialogs
@@ -119,4 +148,7 @@ run_case "Options" options_dialog
 run_case "View Event Log: user name and log" log_dialogs
 run_case "Reset Event Log: user name" reset_dialog
 run_case "About" about_box
+run_case "Print Setup" print_setup_dialog
+run_case "Print Spelling List: list-only setup and the preview" print_list_preview
+run_case "Print Event Log: user name and the preview" print_log_preview
 finish

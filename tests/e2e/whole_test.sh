@@ -106,6 +106,51 @@ time.sleep(600)' "$socket" &
     [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
 }
 
+# Alt+P on the score practises the one word missed; its score is shown, offers no second
+# practice, and is not logged.
+practice_by_keyboard() {
+    make_fixture
+    snapshot before
+    start_app
+    open_take_test
+    wait_active "$SETUP"
+    wait_popup list "the user list when the setup dialog opens"
+    key Return
+    wait_new_window "$TEST" "" "the first word"
+    answer go "the first word"
+    wait_new_window "$TEST" "$INSTANCE" "the second word"
+    answer sed "the second word, first try"
+    wait_new_window "$TEST" "$INSTANCE" "the second try"
+    answer said "the second word, second try"
+    wait_new_window "$TEST" "$INSTANCE" "the third word"
+    answer jump "the third word"
+    wait_active "$SCORE" "the score at the end of the test"
+    expect_label "66%" "the score of 2 right of 3"
+    expect_focus "push button" OK "when the score opens"
+    local score
+    score="$(window_instance "$SCORE")"
+    key alt+p
+    wait_new_window "$TEST" "$INSTANCE" "the practice's only word"
+    expect_label "Word #1 of 1" "the practice asks the missed word only"
+    answer said "the practised word"
+    wait_new_window "$SCORE" "$score" "the practice's score"
+    expect_label "100%" "the practice's score"
+    if a11y controls 2>&1 | grep -q Practise; then
+        fail "the practice's score: expected no practice button; it has one"
+    fi
+    key Return
+    wait_window_gone "$SCORE" "Enter in the practice's score"
+    expect_back_to_main "the end of the practice" "$TEST"
+    quit_app
+    local old new
+    old="$(file_lines "$CASE_DIR/snap-before/logs/Sam.log" | wc -l)"
+    new="$(file_lines "$WORK/logs/Sam.log" | wc -l)"
+    [ "$new" -eq $((old + 1)) ] || fail "expected Sam.log to gain exactly one line ($old before); it has $new: $(file_lines "$WORK/logs/Sam.log" | tr '\n' '|')"
+    [[ "$(file_lines "$WORK/logs/Sam.log" | tail -n 1)" == "Sam week1 66 "* ]] ||
+        fail "expected the test's score, 66, to be logged; Sam.log ends '$(file_lines "$WORK/logs/Sam.log" | tail -n 1)'"
+}
+
 run_case "a whole test by keyboard for the last user, scored and logged" whole_test_by_keyboard
 run_case "a whole test with a sound server that never answers" whole_test_with_a_silent_sound_server
+run_case "Alt+P on the score practises the missed word; only the test is logged" practice_by_keyboard
 finish

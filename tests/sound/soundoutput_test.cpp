@@ -5,6 +5,7 @@
 #include "audioanalysis.h"
 #include "hangguard.h"
 #include "hostflags.h"
+#include "silentserver.h"
 #include "soundoutput.h"
 
 #include <QFile>
@@ -21,10 +22,6 @@
 #include <numbers>
 #include <optional>
 #include <thread>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 
@@ -407,32 +404,6 @@ TEST(WaveReading, ReadsWhatSoxWrote) {
 // ---------------------------------------------------------------------------------------------
 
 // Each runs in a fresh process, so the sound system starts up pointed at its server.
-
-// A listening socket that takes connections and never says a word, as a hung server does.
-class SilentServer {
-public:
-    explicit SilentServer(const QString& path) {
-        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::memcpy(address.sun_path, name.constData(),
-                    std::min(sizeof(address.sun_path) - 1, std::size_t(name.size())));
-        ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-              listen(fd_, 8) == 0;
-    }
-    ~SilentServer() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    int fd_ = -1;
-    bool ok_ = false;
-};
 
 struct Unreachable {
     const char* name;

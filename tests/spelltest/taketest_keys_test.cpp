@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,15 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override {
         return real_.FindFiles(dir, extension);
     }
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override {
+        return real_.GetSaveFileName(owner, caption, suggested, filter);
+    }
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override {
+        return real_.Print(owner, documentName, layout, paint);
+    }
+    std::unique_ptr<Capture> StartCapture(int rate) override { return real_.StartCapture(rate); }
     void PrepareSpeech(const QString& text) override {
         prepared.append(text);
         real_.PrepareSpeech(text);
@@ -232,6 +243,85 @@ TEST(TakeTestKeys, ThreeWrongTriesShowTheSpellingAndEnterGoesOn) {
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
     EXPECT_TRUE(Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog).startsWith("Sam week1 50 "))
         << ReadFile(QStringLiteral("logs/Sam.log")).toStdString();
+}
+
+namespace {
+
+// Five words for week1; the second and fourth are missed at the first try.
+const Files kFiveWords{{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\nsun\r\npie\r\negg\r\n"}};
+
+void AnswerFiveMissingTwo(KeyDriver& keys) {
+    keys.Press(kDropDown, {Qt::Key_Return});
+    for (const char* word : {"cat", "dog", "sun", "pie", "egg"}) {
+        const QString answer = QString::fromLatin1(word);
+        if (answer == QLatin1String("dog") || answer == QLatin1String("pie"))
+            keys.Answer(kTest, answer + QStringLiteral("x"));
+        keys.Answer(kTest, answer);
+    }
+}
+
+bool PracticeButtonShown() {
+    auto* button = QApplication::activeModalWidget()->findChild<QPushButton*>(
+        QStringLiteral("practiceButton"));
+    return button != nullptr && button->isVisible();
+}
+
+} // namespace
+
+TEST(TakeTestKeys, AltPOnTheScorePractisesTheMissedWordsAndLogsTheTestOnly) {
+    KeyRun run(kFiveWords);
+    AnswerFiveMissingTwo(run.keys);
+    QStringList asked;
+    run.keys.In(kScore, [] {
+        Expect(PracticeButtonShown(), "no practice button after two words missed");
+        KeyDriver::Key(Qt::Key_P, Qt::AltModifier);
+    });
+    for (const char* word : {"dog", "pie"}) {
+        run.keys.In(kTest, [&asked, word] {
+            asked.append(QApplication::activeModalWidget()
+                             ->findChild<QLabel*>(QStringLiteral("wordCaptionLabel"))
+                             ->text());
+            KeyDriver::Type(QString::fromLatin1(word));
+            KeyDriver::Key(Qt::Key_Return);
+        });
+    }
+    bool offeredAgain = true;
+    run.keys.In(kScore, [&offeredAgain] {
+        offeredAgain = PracticeButtonShown();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(asked, QStringList({"Word #1 of 2", "Word #2 of 2"}));
+    EXPECT_FALSE(offeredAgain);
+    const QByteArray added = Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog);
+    EXPECT_TRUE(added.startsWith("Sam week1 60 ")) << added.toStdString();
+    EXPECT_EQ(added.count('\n'), 1);
+}
+
+TEST(TakeTestKeys, EnterOnTheScoreStillJustClosesAndTabReachesPractice) {
+    KeyRun run(kFiveWords);
+    AnswerFiveMissingTwo(run.keys);
+    QStringList focus;
+    run.keys.In(kScore, [&focus] {
+        for (int i = 0; i < 2; ++i) {
+            focus.append(KeyDriver::FocusName());
+            KeyDriver::Key(Qt::Key_Tab);
+        }
+        focus.append(KeyDriver::FocusName());
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(focus, QStringList({"OK", "Practise missed words", "OK"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no practice began
+    const QByteArray added = Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog);
+    EXPECT_TRUE(added.startsWith("Sam week1 60 ")) << added.toStdString();
+    EXPECT_EQ(added.count('\n'), 1);
 }
 
 TEST(TakeTestKeys, RepeatAtTheKeyboardSaysAWordThatHasNoRecording) {

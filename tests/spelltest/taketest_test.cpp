@@ -1,3 +1,4 @@
+#include "tspelldlg.h"
 #include "wavefixture.h"
 #include "windowrun.h"
 
@@ -5,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +303,96 @@ TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScore) {
     EXPECT_EQ(boxes[0].text, "Error in opening log file.");
     EXPECT_EQ(run.window->Session.RightCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
+}
+
+namespace {
+
+// Five words, the second and fourth missed at their first try and right at the second.
+const QStringList kFive{"cat", "dog", "sun", "pie", "egg"};
+void AnswerFiveMissingTwo(ScriptedHost& host) {
+    for (const QString& word : kFive) {
+        if (word == QLatin1String("dog") || word == QLatin1String("pie"))
+            host.OnDialog(Answer(word.toUpper()));
+        host.OnDialog(Answer(word));
+    }
+}
+
+} // namespace
+
+TEST(TakeTest, PracticeAsksTheMissedWordsAndLogsOnlyTheTest) {
+    TestRun run(kFive);
+    AcceptSetup(run.host);
+    AnswerFiveMissingTwo(run.host);
+    QByteArray logAtScore = "(not seen)";
+    run.host.OnDialog([&](QDialog& dialog) {
+        EXPECT_EQ(Control<QLabel>(dialog, "scoreLabel").text(), "60%");
+        EXPECT_TRUE(Control<QPushButton>(dialog, "practiceButton").isVisible());
+        EXPECT_EQ(Control<QPushButton>(dialog, "practiceButton").text(), "&Practise missed words");
+        EXPECT_TRUE(Control<QPushButton>(dialog, "okButton").isDefault());
+        logAtScore = run.Log();
+        ClickButton(dialog, "practiceButton");
+    });
+    QStringList practised;
+    for (int i = 0; i < 2; ++i) {
+        run.host.OnDialog([&practised, i](QDialog& dialog) {
+            auto& ask = static_cast<TSpellDlg&>(dialog);
+            practised.append(ask.Word + QStringLiteral(" / ") +
+                             Control<QLabel>(dialog, "wordCaptionLabel").text());
+            Answer(i == 0 ? ask.Word : QStringLiteral("wrong"))(dialog);
+        });
+        if (i == 1) {
+            run.host.OnDialog(Answer(QStringLiteral("wrong")));
+            run.host.OnDialog(Answer(QStringLiteral("wrong")));
+        }
+    }
+    bool practiceOffered = true;
+    QString practiceScore;
+    run.host.OnDialog([&](QDialog& dialog) {
+        practiceOffered = Control<QPushButton>(dialog, "practiceButton").isVisible();
+        practiceScore = Control<QLabel>(dialog, "scoreLabel").text();
+        PressOk(dialog);
+    });
+    run.window->CmTakeTest();
+
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(logAtScore, ""); // the line is written once the score dialog closes
+    EXPECT_EQ(practised, QStringList({"dog / Word #1 of 2", "pie / Word #2 of 2"}));
+    EXPECT_FALSE(practiceOffered);
+    EXPECT_EQ(practiceScore, "50%");
+    EXPECT_EQ(run.Log(), "Sarah week1 60 3/7/1995  9:05a.m.\r\n");
+    // The practice sounds as a test does: prompt and word, and the fanfare at its end.
+    const QStringList sounds = run.host.SoundsPlayed();
+    EXPECT_EQ(Count(sounds, QStringLiteral("/dog.wav")), 2 + 1); // two tries, then one
+    EXPECT_EQ(Count(sounds, QStringLiteral("/tada.wav")), 2);
+}
+
+TEST(TakeTest, EnterOnAScoreOfferingPracticeJustCloses) {
+    TestRun run(kFive);
+    AcceptSetup(run.host);
+    AnswerFiveMissingTwo(run.host);
+    run.host.OnDialog([](QDialog& dialog) {
+        ASSERT_TRUE(Control<QPushButton>(dialog, "practiceButton").isVisible());
+        PressKey(dialog, Qt::Key_Return);
+    });
+    run.window->CmTakeTest();
+
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 1u + 7u + 1u); // setup, tries, score
+    EXPECT_EQ(run.Log(), "Sarah week1 60 3/7/1995  9:05a.m.\r\n");
+}
+
+TEST(TakeTest, AScoreWithNothingMissedOffersNoPractice) {
+    TestRun run({QStringLiteral("cat")});
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("cat")));
+    bool offered = true;
+    run.host.OnDialog([&offered](QDialog& dialog) {
+        offered = Control<QPushButton>(dialog, "practiceButton").isVisible();
+        PressOk(dialog);
+    });
+    run.window->CmTakeTest();
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(run.Log(), "Sarah week1 100 3/7/1995  9:05a.m.\r\n");
 }
 
 TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {

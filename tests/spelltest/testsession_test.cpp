@@ -195,3 +195,101 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
         EXPECT_TRUE(session.Answer(QStringLiteral("late")).empty());
     }
 }
+
+namespace {
+
+// The cues of a whole round with every answer right except those in `wrong`, which
+// are answered wrong three times.
+struct Round {
+    QStringList asked;
+    QStringList endCues;
+    bool offersPractice = false;
+};
+Round AnswerRound(TestSession& session, std::vector<TestCue> cues, const QStringList& wrong) {
+    Round round;
+    QString word;
+    for (;;) {
+        for (const TestCue& cue : cues) {
+            if (cue.kind == TestCue::PlayPrompt) {
+                word = cue.word;
+                if (round.asked.isEmpty() || round.asked.last() != word)
+                    round.asked.append(word);
+            }
+            if (cue.kind == TestCue::ShowScore || cue.kind == TestCue::RecordScore)
+                round.endCues.append(Line(cue));
+            if (cue.kind == TestCue::ShowScore)
+                round.offersPractice = cue.offersPractice;
+        }
+        if (!session.Asking())
+            return round;
+        cues = session.Answer(wrong.contains(word) ? QStringLiteral("x") : word);
+    }
+}
+
+} // namespace
+
+TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndRecordsNothing) {
+    struct Case {
+        const char* name;
+        QStringList words;
+        QStringList wrong;
+        QStringList missed;
+        QStringList endCues;
+        bool offered;
+    };
+    const QStringList five{"cat", "dog", "sun", "pie", "egg"};
+    const Case cases[] = {
+        {"two of five missed",
+         five,
+         {"egg", "dog"},
+         {"dog", "egg"},
+         {"score 60% (60)", "log 60"},
+         true},
+        {"none missed offers nothing", five, {}, {}, {"score 100% (100)", "log 100"}, false},
+        {"all missed",
+         {"cat", "dog"},
+         {"cat", "dog"},
+         {"cat", "dog"},
+         {"score 0% (0)", "log 0"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession session([] { return 0; });
+        session.Load(c.words);
+        const Round main = AnswerRound(session, session.Start(), c.wrong);
+        EXPECT_EQ(main.asked, c.words);
+        EXPECT_EQ(main.endCues, c.endCues);
+        EXPECT_EQ(main.offersPractice, c.offered);
+        EXPECT_EQ(session.MissedWords(), c.missed);
+        EXPECT_FALSE(session.Practising());
+        if (!c.offered)
+            continue;
+
+        // The practice: one of the missed words is missed again.
+        const Round practice = AnswerRound(session, session.StartPractice(), {c.missed.first()});
+        EXPECT_TRUE(session.Practising());
+        EXPECT_EQ(practice.asked, c.missed);
+        const int score = static_cast<int>((c.missed.size() - 1) * 100 / c.missed.size());
+        EXPECT_EQ(practice.endCues,
+                  QStringList{QStringLiteral("score %1% (%1)").arg(score)}); // no log entry
+        EXPECT_FALSE(practice.offersPractice);
+        EXPECT_EQ(session.RightCount(), score);
+
+        // A list loaded afterwards is a test again.
+        session.Load(c.words);
+        EXPECT_FALSE(session.Practising());
+        EXPECT_EQ(AnswerRound(session, session.Start(), {}).endCues,
+                  (QStringList{"score 100% (100)", "log 100"}));
+    }
+}
+
+TEST(TestSession, PracticeCaptionsCountTheMissedWordsOnly) {
+    TestSession session([] { return 0; });
+    session.Load({"cat", "dog", "sun"});
+    AnswerRound(session, session.Start(), {"sun"});
+    const std::vector<TestCue> cues = session.StartPractice();
+    ASSERT_EQ(cues.size(), 2u);
+    EXPECT_EQ(cues[1].caption, "Word #1 of 1");
+    EXPECT_EQ(session.WordCount(), 1);
+}

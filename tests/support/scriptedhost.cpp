@@ -105,6 +105,45 @@ QStringList ScriptedHost::FindFiles(const QString& dir, const QString& extension
     return wl::FindFiles(dir, extension);
 }
 
+// --- Recording (Record Words) ---
+
+std::unique_ptr<wl::Capture> ScriptedHost::StartCapture(int rate) {
+    calls.push_back({HostCall::Capture, {}, {}, unsigned(rate)});
+    if (captureSource)
+        return captureSource(rate);
+    if (captures_.empty())
+        return std::make_unique<FailedCapture>(
+            QStringLiteral("There is no input device to record from."));
+    std::shared_ptr<CaptureFeed> feed = std::move(captures_.front());
+    captures_.pop_front();
+    feed->rate = rate;
+    return std::make_unique<ScriptedCapture>(std::move(feed));
+}
+
+QString ScriptedHost::GetSaveFileName(QWidget*, const QString& caption, const QString& suggested,
+                                      const QString& filter) {
+    calls.push_back({HostCall::SaveFile, suggested, caption, 0});
+    if (saveFiles_.empty()) {
+        ADD_FAILURE() << "unscripted file dialog: " << caption.toStdString() << " ("
+                      << filter.toStdString() << ")";
+        return {};
+    }
+    const SaveFileAction action = std::move(saveFiles_.front());
+    saveFiles_.pop_front();
+    const HostCall call = calls.back();
+    return action(call);
+}
+
+PrintResult ScriptedHost::Print(QWidget*, const QString& documentName, const QPageLayout& layout,
+                                const PaintPages& paint) {
+    calls.push_back({HostCall::Print, documentName, {}, 0});
+    if (prints_.empty())
+        return PrintResult::NoPrinter;
+    const PrintAction action = std::move(prints_.front());
+    prints_.pop_front();
+    return action(layout, paint);
+}
+
 void ScriptedHost::PrepareSpeech(const QString& text) {
     calls.push_back({HostCall::PrepareSpeech, text, {}, 0});
     if (speechPreparer)

@@ -3,6 +3,7 @@
 #include "hostservices.h"
 #include "qtprinters.h"
 #include "randomsource.h"
+#include "scriptedcapture.h"
 
 #include <QDialog>
 
@@ -14,10 +15,21 @@ namespace wl::test {
 
 // One call the program made of its host, in order.
 struct HostCall {
-    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint, PrepareSpeech, Speech };
+    enum Kind {
+        Sound,
+        Beep,
+        MessageBox,
+        Dialog,
+        Repaint,
+        Capture,
+        SaveFile,
+        Print,
+        PrepareSpeech,
+        Speech
+    };
     Kind kind;
-    QString text;    // sound path, message text, dialog title, text to say
-    QString caption; // message box caption
+    QString text; // sound path, message text, dialog title, suggested file, document, text to say
+    QString caption; // message box or file dialog caption
     unsigned flags = 0;
 };
 
@@ -38,10 +50,23 @@ public:
     // The next message box runs `action` while it is open and answers what it gives.
     using MessageBoxAction = std::function<int(const HostCall&)>;
     void OnMessageBox(MessageBoxAction action) { answers_.push_back(std::move(action)); }
+    // The next file dialog answers what `action` gives (empty: cancelled). Without a
+    // script, a file dialog is a test failure.
+    using SaveFileAction = std::function<QString(const HostCall&)>;
+    void OnSaveFile(SaveFileAction action) { saveFiles_.push_back(std::move(action)); }
+    void AnswerSaveFile(const QString& path) {
+        OnSaveFile([path](const HostCall&) { return path; });
+    }
+    // The next request to print runs `action`, which may paint the pages on a device
+    // of its own. Without a script there is no printer, as on the test machines.
+    using PrintAction = std::function<PrintResult(const QPageLayout&, const PaintPages&)>;
+    void OnPrint(PrintAction action) { prints_.push_back(std::move(action)); }
     // Random() gives these numbers first, then a seeded sequence.
     void QueueRandom(int value) { randoms_.push_back(value); }
 
-    bool ScriptDone() const { return dialogs_.empty() && answers_.empty(); }
+    bool ScriptDone() const {
+        return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && prints_.empty();
+    }
 
     std::vector<HostCall> calls;
     // Where sounds go besides the record: set it to hear them through a real output.
@@ -67,6 +92,20 @@ public:
     void SeedRandom(unsigned s) override;
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override;
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override;
+
+    // --- Recording (Record Words) ---
+    // The next capture gives what the returned feed holds. Without a script, a capture
+    // fails as with no input device; with `captureSource` set, that makes every capture.
+    std::shared_ptr<CaptureFeed> ScriptCapture() {
+        captures_.push_back(std::make_shared<CaptureFeed>());
+        return captures_.back();
+    }
+    std::function<std::unique_ptr<wl::Capture>(int rate)> captureSource;
+    std::unique_ptr<wl::Capture> StartCapture(int rate) override;
 
     // ---- The voice ----
     void PrepareSpeech(const QString& text) override;
@@ -76,6 +115,9 @@ private:
     std::deque<DialogAction> dialogs_;
     std::deque<MessageBoxAction> answers_;
     std::deque<int> randoms_;
+    std::deque<std::shared_ptr<CaptureFeed>> captures_;
+    std::deque<SaveFileAction> saveFiles_;
+    std::deque<PrintAction> prints_;
     RandomSource random_;
 };
 

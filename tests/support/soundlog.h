@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture.h"
 #include "hostservices.h"
 #include "qtprinters.h"
 
@@ -43,6 +44,20 @@ public:
     QStringList FindFiles(const QString&, const QString&) override {
         Unexpected("FindFiles");
         return {};
+    }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        Unexpected("GetSaveFileName");
+        return {};
+    }
+    PrintResult Print(QWidget*, const QString&, const QPageLayout&, const PaintPages&) override {
+        Unexpected("Print");
+        return PrintResult::Failed;
+    }
+
+    // --- Recording (Record Words) ---
+    std::unique_ptr<Capture> StartCapture(int) override {
+        Unexpected("StartCapture");
+        return std::make_unique<FailedCapture>(QStringLiteral("no recording here"));
     }
 
     // ---- The voice ----

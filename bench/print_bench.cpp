@@ -1,0 +1,82 @@
+// Times the printed pages of a long event log: the whole PDF file, and one page of the
+// preview, which is drawn while the user waits for the preview to open. Each figure is
+// printed as a row (benchrow.h) for scripts/bench.sh to gather into one table.
+#include "benchrow.h"
+#include "eventlogdocument.h"
+#include "logview.h"
+#include "pagedocument.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kEntries = 10'000;
+constexpr int kPreviewWidth = 460;
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double Median(const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i)
+        times.push_back(Milliseconds(work));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+
+    QList<wl::LogRowFields> entries;
+    wl::LogView view;
+    for (int i = 0; i < kEntries; ++i) {
+        const int score = (i * 7) % 101;
+        entries.append({QStringLiteral("Sam"), QStringLiteral("week%1").arg(i % 6), score,
+                        QStringLiteral("%1/%2/1995").arg(1 + i % 12).arg(1 + i % 28),
+                        QStringLiteral("9:05 a.m.")});
+        view.sum += score;
+        ++view.count;
+    }
+    const wl::EventLogDocument document(QStringLiteral("Sam"), entries,
+                                        wl::AverageRow(QStringLiteral("Sam"), view));
+    const QPageLayout layout = wl::DefaultPageLayout();
+    const int pages = wl::PageCount(document, layout);
+    std::printf("Print benchmark, median of %d runs: %d log entries on %d pages\n", kRuns, kEntries,
+                pages);
+
+    const QString path = dir.filePath(QStringLiteral("Sam.pdf"));
+    const double pdf = Median([&] {
+        if (!wl::WritePdf(document, layout, path).isEmpty())
+            std::exit(1);
+    });
+    const double preview = Median([&] {
+        const QImage page = wl::PageImage(document, layout, 0, kPreviewWidth);
+        if (page.isNull())
+            std::exit(1);
+    });
+    wl::bench::PrintRow("Print Event Log as PDF, " + std::to_string(kEntries) + " entries (" +
+                            std::to_string(pages) + " pages)",
+                        pdf, "ms", std::nullopt, "-");
+    wl::bench::PrintRow("Print preview, one page of that log", preview, "ms", std::nullopt,
+                        "< 50 ms");
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "pagedocument.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace wl {
+
+namespace {
+
+constexpr qreal kPointsPerInch = 72;
+constexpr qreal kFooterHeight = 24;
+constexpr int kFooterPixels = 9;
+constexpr qreal kDefaultMarginMm = 20;
+
+void PaintWholePage(const PageDocument& document, QPainter& painter, int page, int pages,
+                    QSizeF area) {
+    painter.save();
+    document.PaintPage(painter, page, QSizeF(area.width(), area.height() - kFooterHeight));
+    painter.restore();
+    painter.setFont(PrintFont(kFooterPixels));
+    painter.setPen(Qt::black);
+    const QRectF footer(0, area.height() - kFooterHeight, area.width(), kFooterHeight);
+    painter.drawText(footer, Qt::AlignBottom | Qt::AlignHCenter,
+                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+}
+
+} // namespace
+
+QSizeF BodySize(const QPageLayout& layout) {
+    const QSizeF area = layout.paintRect(QPageLayout::Point).size();
+    return {area.width(), area.height() - kFooterHeight};
+}
+
+int PageCount(const PageDocument& document, const QPageLayout& layout) {
+    return std::max(1, document.PageCount(BodySize(layout)));
+}
+
+bool PaintDocument(const PageDocument& document, QPagedPaintDevice& device) {
+    const QPageLayout layout = device.pageLayout();
+    const QSizeF area = layout.paintRect(QPageLayout::Point).size();
+    const int pages = PageCount(document, layout);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The painter starts at the printable area's corner in device pixels.
+    const qreal scaleX = device.logicalDpiX() / kPointsPerInch;
+    const qreal scaleY = device.logicalDpiY() / kPointsPerInch;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        PaintWholePage(document, painter, page, pages, area);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+QImage PageImage(const PageDocument& document, const QPageLayout& layout, int page, int width) {
+    const QRectF sheet = layout.fullRect(QPageLayout::Point);
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    const qreal scale = width / sheet.width();
+    QImage image(width, static_cast<int>(std::lround(sheet.height() * scale)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    painter.translate(area.topLeft());
+    PaintWholePage(document, painter, page, PageCount(document, layout), area.size());
+    return image;
+}
+
+QString WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path) {
+    // Written beside and renamed over: a failure never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Wordlark"));
+        writer.setTitle(document.Title());
+        painted = writer.setPageLayout(layout) && PaintDocument(document, writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return QStringLiteral("The pages could not be drawn.");
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QPageLayout DefaultPageLayout() {
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm, kDefaultMarginMm),
+            QPageLayout::Millimeter};
+}
+
+QFont PrintFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    // Hinting would fit the glyphs to the pixels of whichever device draws them.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+} // namespace wl

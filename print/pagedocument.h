@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+
+class QFont;
+class QImage;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace wl {
+
+// Pages to print, drawn by one piece of code for the preview, a PDF file and a
+// printer. A document lays itself out in points (1/72 inch) within the printable
+// area of the page, below which every page gets its number.
+class PageDocument {
+public:
+    PageDocument() = default;
+    virtual ~PageDocument() = default;
+    PageDocument(const PageDocument&) = delete;
+    PageDocument& operator=(const PageDocument&) = delete;
+
+    // The number of pages in a body of `area` points; at least one.
+    virtual int PageCount(QSizeF area) const = 0;
+    // Draws page `page` (from 0). The painter's unit is the point and its origin the
+    // top-left corner of the body.
+    virtual void PaintPage(QPainter& painter, int page, QSizeF area) const = 0;
+    // The title a PDF file or a print job takes.
+    virtual QString Title() const = 0;
+};
+
+// The body of a page: the printable area less the line with the page number.
+QSizeF BodySize(const QPageLayout& layout);
+int PageCount(const PageDocument& document, const QPageLayout& layout);
+
+// Draws every page on a printer or PDF writer, with the layout it was set up with;
+// false when the device took no painting or no new page.
+bool PaintDocument(const PageDocument& document, QPagedPaintDevice& device);
+// One page as a preview shows it: the whole sheet, white, `width` pixels wide.
+QImage PageImage(const PageDocument& document, const QPageLayout& layout, int page, int width);
+// Writes the document as a PDF file whole, or leaves the file as it was: empty when
+// written, else why not.
+QString WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path);
+
+// The layout until Print Setup changes it: A4, upright, margins of 20 mm.
+QPageLayout DefaultPageLayout();
+
+// The printed pages' typeface at `pixels` points; the painter's unit is the point,
+// and a size in pixels is the only one that means the same on every device.
+QFont PrintFont(int pixels, bool bold = false);
+
+} // namespace wl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tdialog.h"
+
+#include <QPageLayout>
+
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace wl {
+
+// Print Setup: the paper size, the orientation and the margins every printed page
+// and PDF file takes until the program ends. The layout changes only on OK.
+class TPageSetupDlg : public TDialog {
+public:
+    TPageSetupDlg(QWidget* parent, QPageLayout& layout);
+    ~TPageSetupDlg() override;
+
+    void accept() override;
+
+private:
+    QPageLayout& layout_;
+    QComboBox* sizeCombo_ = nullptr;
+    QRadioButton* portraitRadio_ = nullptr;
+    QRadioButton* landscapeRadio_ = nullptr;
+    QSpinBox* topSpin_ = nullptr;
+    QSpinBox* bottomSpin_ = nullptr;
+    QSpinBox* leftSpin_ = nullptr;
+    QSpinBox* rightSpin_ = nullptr;
+};
+
+} // namespace wl

@@ -1,0 +1,36 @@
+// Utilities > Record Words.
+#include "listfile.h"
+#include "spellwindow.h"
+#include "trecorddlg.h"
+#include "warn.h"
+
+namespace wl {
+
+void TSpellWindow::CmRecordWords() {
+    if (!RunSetupDialog(0))
+        return;
+    const QString path = settings_.ListPath + settings_.LastList + QStringLiteral(".lst");
+    const std::optional<QStringList> entries = ReadListEntries(path);
+    if (!entries) {
+        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
+        return;
+    }
+    // The words a test asks: blank and one-letter lines are none.
+    QStringList words;
+    for (const QString& entry : *entries) {
+        if (entry.size() >= 2)
+            words.append(entry);
+    }
+    if (words.isEmpty()) {
+        Warn(host_, this,
+             QStringLiteral("The spelling list '%1' has no words to record.\n"
+                            "Add some words with 'View/Edit Spelling List'.")
+                 .arg(settings_.LastList),
+             QStringLiteral("Record Words"));
+        return;
+    }
+    TRecordDlg dialog(this, host_, settings_.LastList, words, settings_.WavePath);
+    host_.Execute(dialog);
+}
+
+} // namespace wl

@@ -1,0 +1,194 @@
+#include "pulsecapture.h"
+
+#include "pulseapi.h"
+
+#include <cstring>
+
+namespace wl {
+
+// The connection and the record stream, driven by libpulse's own thread. Everything from
+// `loop` down is guarded by the loop's lock; the callbacks run holding it, and hold it only
+// as long as it takes to copy what arrived.
+struct PulseCapture::Stream {
+    class Lock {
+    public:
+        explicit Lock(const Stream& s) : s_(s) { s_.pa.pa_threaded_mainloop_lock(s_.loop); }
+        ~Lock() { s_.pa.pa_threaded_mainloop_unlock(s_.loop); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        const Stream& s_;
+    };
+
+    Stream(const PulseApi& api, int sampleRate) : pa(api), rate(sampleRate) {
+        loop = pa.pa_threaded_mainloop_new();
+        if (loop == nullptr) {
+            Fail(QStringLiteral("The sound system could not be started."));
+            return;
+        }
+        context = pa.pa_context_new(pa.pa_threaded_mainloop_get_api(loop), "Wordlark");
+        if (context == nullptr) {
+            Fail(QStringLiteral("The sound system could not be started."));
+            return;
+        }
+        pa.pa_context_set_state_callback(context, &Stream::OnContextState, this);
+        // Never start a server of our own: with none running there is nothing to record.
+        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            Fail(NoServer());
+            return;
+        }
+        if (pa.pa_threaded_mainloop_start(loop) < 0)
+            Fail(QStringLiteral("The sound system could not be started."));
+    }
+
+    ~Stream() {
+        if (loop != nullptr)
+            pa.pa_threaded_mainloop_stop(loop); // returns at once even on a silent server
+        if (stream != nullptr) {
+            pa.pa_stream_disconnect(stream);
+            pa.pa_stream_unref(stream);
+        }
+        if (context != nullptr) {
+            pa.pa_context_disconnect(context);
+            pa.pa_context_unref(context);
+        }
+        if (loop != nullptr)
+            pa.pa_threaded_mainloop_free(loop);
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    QString NoServer() const {
+        return QStringLiteral("No sound server could be reached (%1).")
+            .arg(QString::fromUtf8(pa.pa_strerror(pa.pa_context_errno(context))));
+    }
+
+    static void OnContextState(pa_context* c, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        switch (s.pa.pa_context_get_state(c)) {
+        case PA_CONTEXT_READY:
+            s.OpenStream();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            s.Fail(s.NoServer());
+            break;
+        default:
+            break;
+        }
+    }
+
+    void OpenStream() {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
+        stream = pa.pa_stream_new(context, "Wordlark recording", &spec, nullptr);
+        if (stream == nullptr) {
+            Fail(QStringLiteral("The sound server refused a recording."));
+            return;
+        }
+        pa.pa_stream_set_state_callback(stream, &Stream::OnStreamState, this);
+        pa.pa_stream_set_read_callback(stream, &Stream::OnReadable, this);
+        // Small fragments keep the level meter live; the server still converts rate and
+        // channels from whatever the input gives.
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = std::uint32_t(-1);
+        attr.prebuf = std::uint32_t(-1);
+        attr.minreq = std::uint32_t(-1);
+        attr.fragsize = std::uint32_t(rate / 50) * sizeof(std::int16_t);
+        // Null: the default source, or the one PULSE_SOURCE names.
+        if (pa.pa_stream_connect_record(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+            Fail(NoInput());
+    }
+
+    QString NoInput() const {
+        return QStringLiteral("There is no input device to record from (%1).")
+            .arg(QString::fromUtf8(pa.pa_strerror(pa.pa_context_errno(context))));
+    }
+
+    static void OnStreamState(pa_stream* st, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        switch (s.pa.pa_stream_get_state(st)) {
+        case PA_STREAM_READY:
+            if (s.state == State::Opening)
+                s.state = State::Recording;
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            s.Fail(s.NoInput());
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void OnReadable(pa_stream* st, std::size_t, void* self) {
+        auto& s = *static_cast<Stream*>(self);
+        for (;;) {
+            const void* data = nullptr;
+            std::size_t bytes = 0;
+            if (s.pa.pa_stream_peek(st, &data, &bytes) < 0 || bytes == 0)
+                return;
+            // A hole (data null) is the server saying nothing was recorded there.
+            if (data != nullptr) {
+                const std::size_t n = bytes / sizeof(std::int16_t);
+                const std::size_t old = s.samples.size();
+                s.samples.resize(old + n);
+                std::memcpy(s.samples.data() + old, data, n * sizeof(std::int16_t));
+            }
+            s.pa.pa_stream_drop(st);
+        }
+    }
+
+    void Fail(const QString& why) {
+        if (state == State::Failed)
+            return;
+        state = State::Failed;
+        failure = why;
+    }
+
+    const PulseApi& pa;
+    const int rate;
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+
+    State state = State::Opening;
+    QString failure;
+    std::vector<std::int16_t> samples; // arrived, not yet taken
+};
+
+PulseCapture::PulseCapture(int rate) {
+    if (const PulseApi* api = PulseApi::Get())
+        stream_ = std::make_unique<Stream>(*api, rate);
+}
+
+PulseCapture::~PulseCapture() = default;
+
+Capture::State PulseCapture::CurrentState() {
+    if (!stream_)
+        return State::Failed;
+    if (stream_->loop == nullptr)
+        return stream_->state;
+    const Stream::Lock lock(*stream_);
+    return stream_->state;
+}
+
+QString PulseCapture::Failure() {
+    if (!stream_)
+        return QStringLiteral("The sound library (libpulse) is not installed.");
+    if (stream_->loop == nullptr)
+        return stream_->failure;
+    const Stream::Lock lock(*stream_);
+    return stream_->failure;
+}
+
+void PulseCapture::TakeSamples(std::vector<std::int16_t>& into) {
+    if (!stream_ || stream_->loop == nullptr)
+        return;
+    const Stream::Lock lock(*stream_);
+    into.insert(into.end(), stream_->samples.begin(), stream_->samples.end());
+    stream_->samples.clear();
+}
+
+} // namespace wl

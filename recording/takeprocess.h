@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <vector>
+
+namespace wl {
+
+// Recordings are mono 16-bit PCM at this rate: a voice needs no more, and the server
+// converts whatever the input gives.
+inline constexpr int kRecordRate = 22050;
+// A take ends by itself after this long.
+inline constexpr int kMaxTakeSeconds = 10;
+// Sound quieter than this before the first and after the last louder moment is cut off,
+// keeping kTrimMarginMs of it at each end so a soft start or end of the word stays whole.
+inline constexpr double kTrimThresholdDbfs = -40.0;
+inline constexpr int kTrimMarginMs = 50;
+// The loudest sample of a kept take is brought to this level.
+inline constexpr double kNormalisedPeakDbfs = -1.0;
+
+// The level of the loudest sample, in dB below full scale (32768); -infinity for
+// digital silence or no samples.
+double PeakDbfs(const std::int16_t* samples, std::size_t count);
+
+// What came of a take.
+struct ProcessedTake {
+    enum Status {
+        Kept,           // `samples` hold the word, trimmed and normalised
+        Empty,          // no samples at all
+        DigitalSilence, // every sample zero: the input delivered nothing
+        TooQuiet,       // nothing reached kTrimThresholdDbfs
+    };
+    Status status = Empty;
+    std::vector<std::int16_t> samples;
+};
+
+// Trims the quiet ends of a mono take at `rate` and normalises its peak.
+ProcessedTake ProcessTake(const std::vector<std::int16_t>& samples, int rate);
+
+// A RIFF wave file of mono 16-bit PCM samples at `rate`.
+QByteArray MonoWaveFile(const std::vector<std::int16_t>& samples, int rate);
+
+// Replaces `path` with the samples as a wave file, so that a failed write leaves the old
+// file whole; false, with nothing changed, on any failure.
+bool SaveMonoWave(const QString& path, const std::vector<std::int16_t>& samples, int rate);
+
+} // namespace wl

@@ -1,0 +1,283 @@
+#include "trecorddlg.h"
+
+#include "fileutil.h"
+#include "listfile.h"
+#include "takeprocess.h"
+#include "ui_trecorddlg.h"
+#include "warn.h"
+#include "wavedecode.h"
+#include "wordsound.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxTakeSamples = std::size_t(kRecordRate) * kMaxTakeSeconds;
+// The meter shows the last moment's peak from this level up to full scale.
+constexpr double kMeterFloorDbfs = -60.0;
+
+// Whether the file the test would play is there and can be played: otherwise the voice
+// speaks the word.
+enum class SoundState { Recorded, Missing, Unplayable };
+
+SoundState StateOf(const QString& path) {
+    QByteArray bytes;
+    const FileRead read = ReadRegularFile(path, kMaxSoundFileBytes, bytes);
+    if (read.status == FileRead::CannotOpen)
+        return QFileInfo::exists(path) ? SoundState::Unplayable : SoundState::Missing;
+    if (read.status != FileRead::Read)
+        return SoundState::Unplayable;
+    const std::optional<StereoSamples> decoded = DecodeWave(bytes, kRecordRate);
+    return decoded && !decoded->empty() ? SoundState::Recorded : SoundState::Unplayable;
+}
+
+QString Seconds(std::size_t samples) {
+    return QString::number(double(samples) / kRecordRate, 'f', 1);
+}
+
+} // namespace
+
+TRecordDlg::TRecordDlg(QWidget* parent, HostServices& host, const QString& listName,
+                       QStringList words, const QString& wavePath)
+    : TDialog(parent), host_(host), words_(std::move(words)), wavePath_(wavePath),
+      ui_(std::make_unique<Ui::TRecordDlg>()) {
+    ui_->setupUi(this);
+    FinishSetup();
+    setWindowTitle(QStringLiteral("Record Words: %1").arg(listName));
+    QHeaderView& header = *ui_->wordList->header();
+    header.setSectionsMovable(false);
+    header.resizeSection(0, 110);
+    header.setStretchLastSection(true);
+    for (const QString& word : std::as_const(words_))
+        new QTreeWidgetItem(ui_->wordList, QStringList{word}); // the list owns it
+    RefreshStatus();
+    if (QTreeWidgetItem* first = ui_->wordList->topLevelItem(0)) {
+        ui_->wordList->setCurrentItem(first);
+        first->setSelected(true);
+    }
+    ui_->wordList->setFocus();
+
+    connect(ui_->recordButton, &QPushButton::clicked, this, &TRecordDlg::EvRecordOrStop);
+    connect(ui_->playButton, &QPushButton::clicked, this, &TRecordDlg::EvPlay);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &TRecordDlg::EvClose);
+    poll_.setInterval(kPollInterval);
+    connect(&poll_, &QTimer::timeout, this, &TRecordDlg::PollTake);
+}
+
+TRecordDlg::~TRecordDlg() = default;
+
+QString TRecordDlg::SoundFile(const QString& word) const {
+    return ResolveFileCase(WordSoundPath(wavePath_, word));
+}
+
+QString TRecordDlg::SelectedWord() const {
+    const QTreeWidgetItem* item = ui_->wordList->currentItem();
+    return item != nullptr ? item->text(0) : QString();
+}
+
+void TRecordDlg::RefreshStatus() {
+    QStringList files;
+    for (const QString& word : std::as_const(words_))
+        files.append(SoundFile(word));
+    for (int i = 0; i < words_.size(); ++i) {
+        QString status;
+        switch (StateOf(files.at(i))) {
+        case SoundState::Recorded:
+            status = QStringLiteral("Recorded");
+            break;
+        case SoundState::Missing:
+            status = QStringLiteral("Voice (no recording)");
+            break;
+        case SoundState::Unplayable:
+            status = QStringLiteral("Voice (recording cannot be played)");
+            break;
+        }
+        // The sound name keeps eight letters, so "grandmother" and "grandmothers" share one
+        // file: recording either replaces the other's sound.
+        for (int j = 0; j < words_.size(); ++j) {
+            if (j != i && words_.at(j) != words_.at(i) &&
+                files.at(j).compare(files.at(i), Qt::CaseInsensitive) == 0) {
+                status += QStringLiteral(", shares %1 with \"%2\"")
+                              .arg(QFileInfo(files.at(i)).fileName(), words_.at(j));
+                break;
+            }
+        }
+        QTreeWidgetItem* item = ui_->wordList->topLevelItem(i);
+        item->setText(1, status);
+    }
+}
+
+void TRecordDlg::EvRecordOrStop() {
+    if (IsRecording())
+        EndTake(true);
+    else
+        StartTake();
+}
+
+void TRecordDlg::StartTake() {
+    const QString word = SelectedWord();
+    if (word.isEmpty())
+        return;
+    // A sound name such as "and/or.wav" names a file in another folder.
+    if (WordSoundFileName(word).contains(u'/')) {
+        Warn(host_, this,
+             QStringLiteral("'%1' cannot be recorded: its sound file name would hold a '/'.")
+                 .arg(word),
+             windowTitle());
+        return;
+    }
+    const QString file = SoundFile(word);
+    if (IsOwnSound(file) &&
+        host_.MessageBox(this,
+                         QStringLiteral("The sound of '%1' is %2, one of Wordlark's own sounds, "
+                                        "which the program plays itself.\n\n"
+                                        "Record '%1' and replace it?")
+                             .arg(word, file),
+                         windowTitle(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+
+    takeWord_ = word;
+    take_.clear();
+    capture_ = host_.StartCapture(kRecordRate);
+    lastData_ = Clock::now();
+    ShowRecording(true);
+    ui_->statusLabel->setText(QStringLiteral("Opening the input for '%1'...").arg(word));
+    poll_.start();
+}
+
+void TRecordDlg::PollTake() {
+    if (!capture_)
+        return;
+    const Capture::State state = capture_->CurrentState();
+    if (state == Capture::State::Failed) {
+        const QString why = capture_->Failure();
+        EndTake(false);
+        Warn(host_, this, why + QStringLiteral("\n\nNothing was recorded."), windowTitle());
+        return;
+    }
+    const std::size_t before = take_.size();
+    capture_->TakeSamples(take_);
+    const auto now = Clock::now();
+    if (take_.size() > before) {
+        lastData_ = now;
+        const double peak = PeakDbfs(take_.data() + before, take_.size() - before);
+        const double share = (std::max(peak, kMeterFloorDbfs) - kMeterFloorDbfs) / -kMeterFloorDbfs;
+        ui_->levelMeter->setValue(int(std::lround(share * 100)));
+        ui_->statusLabel->setText(QStringLiteral("Recording '%1': %2 s of %3 s")
+                                      .arg(takeWord_, Seconds(take_.size()))
+                                      .arg(kMaxTakeSeconds));
+    }
+    if (take_.size() >= kMaxTakeSamples) {
+        take_.resize(kMaxTakeSamples);
+        EndTake(true);
+        return;
+    }
+    if (now - lastData_ >= kNoDataLimit) {
+        const bool opened = state == Capture::State::Recording;
+        EndTake(false);
+        Warn(host_, this,
+             opened ? QStringLiteral("No sound arrived from the input device for 2 seconds.\n"
+                                     "Check that a microphone is plugged in.\n\n"
+                                     "Nothing was saved.")
+                    : QStringLiteral("The sound server did not answer.\n\nNothing was recorded."),
+             windowTitle());
+    }
+}
+
+void TRecordDlg::EndTake(bool keep) {
+    poll_.stop();
+    if (capture_)
+        capture_->TakeSamples(take_);
+    capture_.reset();
+    ShowRecording(false);
+    ui_->levelMeter->setValue(0);
+    std::vector<std::int16_t> take = std::move(take_);
+    take_.clear();
+    if (!keep) {
+        ui_->statusLabel->setText(QStringLiteral("The take of '%1' was discarded.").arg(takeWord_));
+        return;
+    }
+    take.resize(std::min(take.size(), kMaxTakeSamples));
+    SaveTake(take);
+}
+
+void TRecordDlg::SaveTake(const std::vector<std::int16_t>& take) {
+    ProcessedTake processed = ProcessTake(take, kRecordRate);
+    switch (processed.status) {
+    case ProcessedTake::Kept:
+        break;
+    case ProcessedTake::Empty:
+    case ProcessedTake::DigitalSilence:
+        ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
+        Warn(host_, this,
+             QStringLiteral("The input device delivered only silence.\n"
+                            "Check that a microphone is plugged in and not muted.\n\n"
+                            "Nothing was saved."),
+             windowTitle());
+        return;
+    case ProcessedTake::TooQuiet:
+        ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
+        Warn(host_, this,
+             QStringLiteral("The recording was too quiet to use: nothing in it reached %1 dB.\n"
+                            "Speak closer to the microphone or turn its level up.\n\n"
+                            "Nothing was saved.")
+                 .arg(kTrimThresholdDbfs),
+             windowTitle());
+        return;
+    }
+    const QString file = SoundFile(takeWord_);
+    // A new sound folder, as named in Options, is made with its first recording; a failure
+    // to make it shows as the failure to write.
+    QDir().mkpath(QFileInfo(file).path());
+    if (!SaveMonoWave(file, processed.samples, kRecordRate)) {
+        ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
+        Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(file));
+        return;
+    }
+    ui_->statusLabel->setText(
+        QStringLiteral("Saved %1 (%2 s).").arg(file, Seconds(processed.samples.size())));
+    RefreshStatus();
+}
+
+void TRecordDlg::ShowRecording(bool recording) {
+    ui_->recordButton->setText(recording ? QStringLiteral("&Stop") : QStringLiteral("&Record"));
+    // The word stays the one being recorded, and the take is not played over.
+    ui_->wordList->setEnabled(!recording);
+    ui_->playButton->setEnabled(!recording);
+    if (recording)
+        ui_->recordButton->setFocus();
+    else
+        ui_->wordList->setFocus();
+}
+
+void TRecordDlg::EvPlay() {
+    const QString word = SelectedWord();
+    if (!word.isEmpty())
+        PlayWord(host_, wavePath_, word);
+}
+
+void TRecordDlg::EvClose() {
+    if (IsRecording())
+        EndTake(false);
+    QDialog::reject();
+}
+
+void TRecordDlg::reject() {
+    // Esc while recording takes back the take, not the dialog.
+    if (IsRecording()) {
+        EndTake(false);
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace wl

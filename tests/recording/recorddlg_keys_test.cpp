@@ -1,0 +1,248 @@
+// Record Words at the keyboard: real keys through the real modal loops. The host is the
+// program's own, but for captures, which are scripted: these tests are about keys, and
+// the test machine has no microphone.
+#include "keydriver.h"
+#include "realhost.h"
+#include "synthetic.h"
+#include "trecorddlg.h"
+#include "windowrun.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace wl;
+using namespace wl::test;
+
+namespace {
+
+const QString kSetup = QStringLiteral("Wordlark Setup");
+const QString kRecord = QStringLiteral("Record Words: week1");
+
+// The real host services, with captures from a script and the sounds asked for noted.
+class KeyHost final : public HostServices {
+public:
+    std::deque<std::shared_ptr<CaptureFeed>> feeds;
+    QStringList sounds;
+
+    void sndPlaySound(const QString& path, unsigned flags) override {
+        sounds.append(path);
+        real_.sndPlaySound(path, flags);
+    }
+    void MessageBeep(unsigned type) override { real_.MessageBeep(type); }
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                   unsigned flags) override {
+        return real_.MessageBox(owner, text, caption, flags);
+    }
+    int Execute(QDialog& dialog) override { return real_.Execute(dialog); }
+    void UpdateWindow(QWidget& window) override { real_.UpdateWindow(window); }
+    QDateTime CurrentDateTime() override { return real_.CurrentDateTime(); }
+    void SeedRandom(unsigned seed) override { real_.SeedRandom(seed); }
+    int Random() override { return real_.Random(); }
+    QStringList FindFiles(const QString& dir, const QString& extension) override {
+        return real_.FindFiles(dir, extension);
+    }
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override {
+        return real_.GetSaveFileName(owner, caption, suggested, filter);
+    }
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override {
+        return real_.Print(owner, documentName, layout, paint);
+    }
+    std::unique_ptr<Capture> StartCapture(int rate) override {
+        if (feeds.empty())
+            return std::make_unique<FailedCapture>(QStringLiteral("no capture scripted"));
+        std::shared_ptr<CaptureFeed> feed = std::move(feeds.front());
+        feeds.pop_front();
+        feed->rate = rate;
+        return std::make_unique<ScriptedCapture>(std::move(feed));
+    }
+    void PrepareSpeech(const QString& text) override { real_.PrepareSpeech(text); }
+    void Speak(const QString& text, unsigned flags) override { real_.Speak(text, flags); }
+
+private:
+    RealHost real_;
+};
+
+// The main window over lists week1 (cat, dog, grandmother) and food, week1 chosen last.
+struct RecordKeyRun {
+    TempWorkDir dir;
+    std::unique_ptr<KeyHost> host;
+    std::unique_ptr<TSpellWindow> window;
+    KeyDriver keys;
+
+    RecordKeyRun() {
+        WriteWorkDir(QuietSettings(QStringLiteral("Sam"), QStringLiteral("week1")),
+                     {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\ngrandmother\r\n"},
+                      {QStringLiteral("lists/food.lst"), "pie\r\n"}},
+                     {QStringLiteral("sounds"), QStringLiteral("logs")});
+        host = std::make_unique<KeyHost>();
+        window = std::make_unique<TSpellWindow>(*host, QStringLiteral("Wordlark"));
+        window->show();
+        window->SetupWindow();
+    }
+    ~RecordKeyRun() {
+        window.reset();
+        host.reset();
+    }
+    RecordKeyRun(const RecordKeyRun&) = delete;
+    RecordKeyRun& operator=(const RecordKeyRun&) = delete;
+
+    // A word said between two moments of room noise, for the next capture.
+    std::shared_ptr<CaptureFeed> SayWord() {
+        auto feed = std::make_shared<CaptureFeed>();
+        feed->chunks = {Silence(0.2), Sine(0.3, -10), Silence(0.2)};
+        host->feeds.push_back(feed);
+        return feed;
+    }
+
+    // The list-only setup takes week1 at Enter, then `action` runs in Record Words.
+    void Run(std::function<void()> action) {
+        keys.Press(kSetup, {Qt::Key_Return});
+        keys.In(kRecord, std::move(action));
+        keys.Start();
+        window->CmRecordWords();
+    }
+};
+
+TRecordDlg& Dialog() {
+    auto* dialog = dynamic_cast<TRecordDlg*>(QApplication::activeModalWidget());
+    if (dialog == nullptr)
+        throw std::runtime_error("Record Words is not the active dialog");
+    return *dialog;
+}
+
+QString SelectedWord() {
+    const QTreeWidgetItem* item = Dialog().findChild<QTreeWidget*>()->currentItem();
+    return item != nullptr ? item->text(0) : QStringLiteral("(none)");
+}
+
+// Lets the program run until `done`: a button pressed by its Alt letter shows itself
+// pressed for a moment before it acts.
+void WaitUntil(const std::function<bool()>& done, const char* what) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 5000)
+            throw std::runtime_error(std::string("never ") + what);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+// Lets the program run until everything scripted has been taken.
+void WaitForSamples(const CaptureFeed& feed) {
+    WaitUntil([&feed] { return feed.chunks.empty(); }, "took the samples");
+}
+
+void Expect(bool ok, const QString& what) {
+    if (!ok)
+        throw std::runtime_error(what.toStdString());
+}
+
+bool IsWave(const QString& path) {
+    return ReadFile(path).startsWith("RIFF");
+}
+
+} // namespace
+
+TEST(RecordWordsKeys, EnterRecordsAndEnterStops) {
+    RecordKeyRun run;
+    std::shared_ptr<CaptureFeed> feed = run.SayWord();
+    QStringList seen;
+    run.Run([&] {
+        seen.append(KeyDriver::FocusName());
+        KeyDriver::Key(Qt::Key_Return);
+        Expect(Dialog().IsRecording(), QStringLiteral("Enter did not start recording"));
+        seen.append(KeyDriver::FocusName());
+        WaitForSamples(*feed);
+        KeyDriver::Key(Qt::Key_Return);
+        Expect(!Dialog().IsRecording(), QStringLiteral("Enter did not stop recording"));
+        seen.append(KeyDriver::FocusName());
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(run.keys.Done());
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    // The words, then the Stop button while recording, then the words again.
+    EXPECT_EQ(seen, QStringList({"Words", "Stop", "Words"}));
+    EXPECT_TRUE(IsWave(QStringLiteral("sounds/cat.wav")));
+    EXPECT_EQ(feed->rate, 22050);
+}
+
+TEST(RecordWordsKeys, AltLettersRecordStopPlayAndClose) {
+    RecordKeyRun run;
+    std::shared_ptr<CaptureFeed> feed = run.SayWord();
+    QString chosen;
+    bool recordingAfterAltR = false;
+    bool recordingAfterAltS = true;
+    QStringList soundsAfterAltP;
+    run.Run([&] {
+        KeyDriver::Key(Qt::Key_Down);
+        chosen = SelectedWord();
+        KeyDriver::Key(Qt::Key_R, Qt::AltModifier);
+        WaitUntil([] { return Dialog().IsRecording(); }, "started recording at Alt+R");
+        recordingAfterAltR = true;
+        WaitForSamples(*feed);
+        KeyDriver::Key(Qt::Key_S, Qt::AltModifier);
+        WaitUntil([] { return !Dialog().IsRecording(); }, "stopped recording at Alt+S");
+        recordingAfterAltS = false;
+        KeyDriver::Key(Qt::Key_P, Qt::AltModifier);
+        WaitUntil([&] { return !run.host->sounds.isEmpty(); }, "played at Alt+P");
+        soundsAfterAltP = run.host->sounds;
+        KeyDriver::Key(Qt::Key_C, Qt::AltModifier);
+    });
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(chosen, "dog");
+    EXPECT_TRUE(recordingAfterAltR);
+    EXPECT_FALSE(recordingAfterAltS);
+    EXPECT_EQ(soundsAfterAltP, QStringList{"sounds/dog.wav"});
+    EXPECT_TRUE(IsWave(QStringLiteral("sounds/dog.wav")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("sounds/cat.wav")));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // Alt+C closed it
+}
+
+TEST(RecordWordsKeys, EscWhileRecordingDiscardsThenEscCloses) {
+    RecordKeyRun run;
+    std::shared_ptr<CaptureFeed> feed = run.SayWord();
+    bool openAfterFirstEsc = false;
+    run.Run([&] {
+        KeyDriver::Key(Qt::Key_Return);
+        Expect(Dialog().IsRecording(), QStringLiteral("Enter did not start recording"));
+        WaitForSamples(*feed);
+        KeyDriver::Key(Qt::Key_Escape);
+        openAfterFirstEsc = KeyDriver::KeyWindowCaption() == kRecord && !Dialog().IsRecording();
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(openAfterFirstEsc);
+    EXPECT_TRUE(feed->dropped);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QDir(QStringLiteral("sounds")).entryList(QDir::Files).isEmpty());
+}
+
+TEST(RecordWordsKeys, TabGoesRoundTheControlsAndArrowsMoveTheWord) {
+    RecordKeyRun run;
+    QStringList focus;
+    QStringList words;
+    run.Run([&] {
+        for (int i = 0; i < 4; ++i) {
+            focus.append(KeyDriver::FocusName());
+            KeyDriver::Key(Qt::Key_Tab);
+        }
+        focus.append(KeyDriver::FocusName());
+        words.append(SelectedWord());
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home}) {
+            KeyDriver::Key(key);
+            words.append(SelectedWord());
+        }
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(focus, QStringList({"Words", "Record", "Play", "Close", "Words"}));
+    EXPECT_EQ(words, QStringList({"cat", "dog", "grandmother", "grandmother", "dog", "cat"}));
+    EXPECT_TRUE(run.host->feeds.empty());
+}
