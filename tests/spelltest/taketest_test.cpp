@@ -360,9 +360,10 @@ TEST(TakeTest, PracticeAsksTheMissedWordsAndLogsOnlyTheTest) {
     EXPECT_FALSE(practiceOffered);
     EXPECT_EQ(practiceScore, "50%");
     EXPECT_EQ(run.Log(), "Sarah week1 60 3/7/1995  9:05a.m.\r\n");
-    // The practice sounds as a test does: prompt and word, and the fanfare at its end.
+    // The practice sounds as a test does: prompt and word (said, as it has no recording), and
+    // the fanfare at its end.
     const QStringList sounds = run.host.SoundsPlayed();
-    EXPECT_EQ(Count(sounds, QStringLiteral("/dog.wav")), 2 + 1); // two tries, then one
+    EXPECT_EQ(run.host.TextsSpoken().count(QStringLiteral("dog")), 2 + 1); // two tries, then one
     EXPECT_EQ(Count(sounds, QStringLiteral("/tada.wav")), 2);
 }
 
