@@ -202,8 +202,7 @@ TEST(TakeTestSound, AWordWithNoRecordingIsSaidRightAfterThePrompt) {
     const std::optional<double> leadIn = firstSoundAfter(said, 0);
     ASSERT_TRUE(leadIn.has_value());
 
-    // The prompt ends where its tone does. Where it starts says less: the first milliseconds
-    // of a sound played after silence can come out short.
+    // The prompt ends where its tone does, whatever became of its start.
     const std::vector<Tone> tones = findTones(*take);
     ASSERT_FALSE(tones.empty());
     EXPECT_NEAR(tones.front().freq, 300, 15);
