@@ -63,6 +63,15 @@ public:
     // looked for only here, when asked for: with CUPS that can take a while.
     virtual PrintResult Print(QWidget* owner, const QString& documentName,
                               const QPageLayout& layout, const PaintPages& paint) = 0;
+
+    // ---- The voice, for words with no recording (PlayWord decides which) ----
+
+    // Starts making the speech of `text` in the background and returns at once, so that a
+    // Speak() of it after the prompt need not wait.
+    virtual void PrepareSpeech(const QString& text) = 0;
+    // Says `text` as sndPlaySound plays a file (SND_SYNC, SND_ASYNC), on the same output:
+    // waits for speech still being made, and is silent when there is no voice.
+    virtual void Speak(const QString& text, unsigned flags) = 0;
 };
 
 } // namespace wl

@@ -186,4 +186,18 @@ PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const Q
     return paint(printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
+void RealHost::PrepareSpeech(const QString& text) {
+    voice_.Prepare(text);
+}
+
+void RealHost::Speak(const QString& text, unsigned flags) {
+    if (flags & SND_ASYNC) {
+        voice_.Speak(sound_, text, flags);
+        return;
+    }
+    InputSwallower swallower;
+    voice_.Speak(sound_, text, flags,
+                 [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
+
 } // namespace wl

@@ -3,6 +3,7 @@
 #include "hostservices.h"
 #include "randomsource.h"
 #include "soundoutput.h"
+#include "voice.h"
 
 #include <memory>
 
@@ -32,10 +33,15 @@ public:
     // --- Recording (Record Words) ---
     std::unique_ptr<Capture> StartCapture(int rate) override;
 
+    // ---- The voice ----
+    void PrepareSpeech(const QString& text) override;
+    void Speak(const QString& text, unsigned flags) override;
+
 private:
     class SoundOpener;
 
     SoundOutput sound_;
+    Voice voice_; // loads nothing until a word is first spoken
     RandomSource random_;
     std::unique_ptr<SoundOpener> soundOpener_;
 };

@@ -62,6 +62,10 @@ public:
                           const wl::PaintPages&) override {
         return wl::PrintResult::Cancelled;
     }
+
+    // ---- The voice ----
+    void PrepareSpeech(const QString&) override {}
+    void Speak(const QString&, unsigned) override {}
 };
 
 double Milliseconds(const std::function<void()>& work) {

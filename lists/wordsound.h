@@ -10,9 +10,16 @@ namespace wl {
 // sound file name.
 QString WordSoundPath(const QString& wavePath, const QString& word);
 
-// Starts a word's recording and returns at once; a missing one is silent for now.
-// The test's prompt and Repeat and View/Edit's double-click all play a word here,
-// so this is the one place to deal with a word that has no recording yet.
+// Whether the word has a recording that can be played: its sound file, in any letter
+// case, is a wave file with sound in it.
+bool HasRecording(const QString& wavePath, const QString& word);
+
+// Called before the prompt: a word with no recording starts being made by the voice
+// while the prompt plays, so it follows the prompt without a wait.
+void PrepareWord(HostServices& host, const QString& wavePath, const QString& word);
+
+// Starts a word's recording, or the voice saying the word when it has none, and returns
+// at once. The test's prompt and Repeat and View/Edit's double-click all play a word here.
 void PlayWord(HostServices& host, const QString& wavePath, const QString& word);
 
 } // namespace wl

@@ -80,6 +80,7 @@ run startup_bench env DISPLAY="$display" "$bin/startup_bench" "$launches" || tru
 if [ -x "$bin/sound_gap_bench" ]; then
     run sound_gap_bench "$bin/sound_gap_bench" || true
     run sound_load_bench env QT_QPA_PLATFORM=offscreen "$bin/sound_load_bench" || true
+    run voice_bench "$bin/voice_bench" || true
 else
     echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \
@@ -87,6 +88,8 @@ else
         "OK of a right answer to its praise reaching the sink (bound, busy)"; do
         row "sound: $what (not run)" - - - - "< 20 ms"
     done
+    row "voice: silence added between prompt and spoken word, less its lead-in (not run)" \
+        - - - - "< 20 ms"
 fi
 run record_bench "$bin/record_bench" || true
 

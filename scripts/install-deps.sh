@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     libpulse-dev
+    libespeak-ng-dev espeak-ng-data
     googletest libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox
     xvfb xauth imagemagick fonts-dejavu-core poppler-utils

@@ -186,7 +186,16 @@ std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& sam
     return out;
 }
 
-std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate) {
+namespace {
+
+// A wave file's samples as they are in the file, 16-bit, interleaved.
+struct FileSamples {
+    std::vector<std::int16_t> samples;
+    int channels = 0;
+    int rate = 0;
+};
+
+std::optional<FileSamples> ReadSamples(const QByteArray& file) {
     const char* p = file.constData();
     const auto size = std::size_t(file.size());
     if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
@@ -222,16 +231,31 @@ std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate) {
             const std::size_t frames = available / std::size_t(f.blockAlign);
             if (double(frames) / f.rate > kMaxSoundSeconds)
                 return std::nullopt;
-            std::vector<std::int16_t> samples(frames * std::size_t(f.channels));
-            for (std::size_t i = 0; i < samples.size(); ++i)
-                samples[i] = Sample(f, p + body + i * std::size_t(bytesPerSample));
-            return ConvertSamples(samples, f.channels, f.rate, rate);
+            FileSamples read{std::vector<std::int16_t>(frames * std::size_t(f.channels)),
+                             f.channels, f.rate};
+            for (std::size_t i = 0; i < read.samples.size(); ++i)
+                read.samples[i] = Sample(f, p + body + i * std::size_t(bytesPerSample));
+            return read;
         }
         if (length > size - body)
             break;
         pos = body + length + (length & 1); // chunks are padded to even lengths
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate) {
+    const std::optional<FileSamples> read = ReadSamples(file);
+    if (!read)
+        return std::nullopt;
+    return ConvertSamples(read->samples, read->channels, read->rate, rate);
+}
+
+bool HasWaveSound(const QByteArray& file) {
+    const std::optional<FileSamples> read = ReadSamples(file);
+    return read && !read->samples.empty();
 }
 
 } // namespace wl

@@ -23,6 +23,10 @@ constexpr qint64 kMaxSoundFileBytes = qint64(50) * 1024 * 1024;
 // A data chunk cut short is played as far as it goes.
 std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate);
 
+// Whether DecodeWave reads the file and finds at least one sample in it; cheaper than
+// DecodeWave, as nothing is converted.
+bool HasWaveSound(const QByteArray& file);
+
 // Converts interleaved 16-bit samples of `channels` channels at `fromRate` to stereo at
 // `toRate`; more than two channels keep the first two. Nothing when the result would play
 // longer than kMaxSoundSeconds or the input makes no sense.

@@ -100,6 +100,8 @@ void TSpellWindow::CmTakeTest() {
 }
 
 void TSpellWindow::PlayWordPrompt(QString& askedWord, const QString& word) {
+    // A word the voice says is made while the prompt plays.
+    PrepareWord(host_, settings_.WavePath, word);
     PlaySound(host_, settings_.WavePath + QStringLiteral("wordis.wav"), SND_SYNC);
     askedWord = word;
     PlayWord(host_, settings_.WavePath, word);

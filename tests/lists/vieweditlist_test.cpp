@@ -1,6 +1,7 @@
 #include "filelock.h"
 #include "listfile.h"
 #include "listsfixture.h"
+#include "wavefixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,17 +117,35 @@ TEST(ViewEditList, CancelAfterEditsLeavesTheFileByteForByte) {
     EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
 }
 
-TEST(ViewEditList, DoubleClickPlaysTheWordsOwnSoundAsTheEditOpens) {
+TEST(ViewEditList, DoubleClickPlaysTheWordsOwnSoundOrSaysItAsTheEditOpens) {
     ListsRun run(
-        {{QStringLiteral("lists/animals.lst"), "cat\r\nice cream\r\ngrandmother\r\na lot of\r\n"}});
-    const QStringList sounds{"sounds/cat.wav", "sounds/icecream.wav", "sounds/grandmot.wav",
-                             "sounds/alot of.wav"};
+        {{QStringLiteral("lists/animals.lst"), "cat\r\nice cream\r\ngrandmother\r\na lot of\r\n"},
+         {QStringLiteral("sounds/cat.wav"), ToneWave(100)},
+         {QStringLiteral("sounds/alot of.wav"), ToneWave(100)}});
+    // What each double-click starts: a recording, or the voice for a word with none.
+    const QStringList heard{"play sounds/cat.wav", "say ice cream", "say grandmother",
+                            "play sounds/alot of.wav"};
+    const auto started = [&run] {
+        QStringList started;
+        for (const HostCall& call : run.host.calls) {
+            if (call.kind == HostCall::Sound)
+                started.append("play " + call.text);
+            else if (call.kind == HostCall::Speech)
+                started.append("say " + call.text);
+            else
+                continue;
+            if (call.flags !=
+                (call.kind == HostCall::Sound ? SND_ASYNC | SND_NODEFAULT : SND_ASYNC))
+                started.last() += QStringLiteral(" (flags %1)").arg(call.flags);
+        }
+        return started;
+    };
     ChooseList(run.host, QStringLiteral("animals"));
-    run.host.OnDialog([&run, &sounds](QDialog& d) {
-        for (int row = 0; row < sounds.size(); ++row) {
-            run.host.OnDialog([&run, &sounds, row](QDialog& edit) {
+    run.host.OnDialog([&run, &heard, &started](QDialog& d) {
+        for (int row = 0; row < heard.size(); ++row) {
+            run.host.OnDialog([&heard, &started, row](QDialog& edit) {
                 // Already playing while the word is retyped.
-                EXPECT_EQ(run.host.SoundsPlayed().size(), row + 1);
+                EXPECT_EQ(started(), heard.mid(0, row + 1));
                 PressCancel(edit);
             });
             DoubleClickRow(WordBox(d), row);
@@ -135,9 +154,7 @@ TEST(ViewEditList, DoubleClickPlaysTheWordsOwnSoundAsTheEditOpens) {
     });
     run.window->Command(Command::ViewEditList);
     EXPECT_TRUE(run.host.ScriptDone());
-    EXPECT_EQ(run.host.SoundsPlayed(), sounds);
-    for (const HostCall& call : run.host.CallsOf(HostCall::Sound))
-        EXPECT_EQ(call.flags, SND_ASYNC | SND_NODEFAULT);
+    EXPECT_EQ(started(), heard);
 }
 
 TEST(ViewEditList, ListThatCannotBeOpenedWarnsAndShowsNoDialog) {

@@ -1,4 +1,5 @@
-#include "soundlog.h"
+#include "scriptedhost.h"
+#include "wavefixture.h"
 #include "wordsound.h"
 #include "workdir.h"
 
@@ -7,34 +8,79 @@
 using namespace wl;
 using namespace wl::test;
 
-TEST(PlayWord, StartsTheWordsOwnRecordingByTheNameItIsFoundBy) {
+namespace {
+
+// What the host was asked, one line a call: "play <path> <flags>", "prepare <text>",
+// "say <text> <flags>".
+QStringList Asked(const ScriptedHost& host) {
+    QStringList asked;
+    for (const HostCall& call : host.calls) {
+        switch (call.kind) {
+        case HostCall::Sound:
+            asked.append(QStringLiteral("play %1 %2").arg(call.text).arg(call.flags));
+            break;
+        case HostCall::PrepareSpeech:
+            asked.append(QStringLiteral("prepare ") + call.text);
+            break;
+        case HostCall::Speech:
+            asked.append(QStringLiteral("say %1 %2").arg(call.text).arg(call.flags));
+            break;
+        default:
+            asked.append(QStringLiteral("unexpected call"));
+            break;
+        }
+    }
+    return asked;
+}
+
+} // namespace
+
+TEST(PlayWord, PlaysTheWordsRecordingByTheNameItIsFoundByOrSaysTheWord) {
     struct Case {
         const char* wavePath;
         const char* word;
-        const char* played;
+        const char* played; // the recording played, or null when the voice says the word
     };
-    // On disk: sounds/cat.wav, sounds/ICECREAM.WAV and My Sounds/Dog.wav.
+    // On disk: recordings sounds/cat.wav, sounds/ICECREAM.WAV and My Sounds/Dog.wav; files
+    // that are no recording: text, a wave file with no sound in it, a wave cut off before its
+    // sound, and a folder.
     const Case cases[] = {
         {"sounds/", "cat", "sounds/cat.wav"},
         {"sounds/", "ice cream", "sounds/ICECREAM.WAV"},
         {"sounds/", "ice cream cone", "sounds/ICECREAM.WAV"},
-        {"sounds/", "grandmother", "sounds/grandmot.wav"}, // no recording: silent
-        {"sounds/", "a lot of", "sounds/alot of.wav"},
         {"My Sounds/", "dog", "My Sounds/Dog.wav"},
         {"", "cat", "cat.wav"},
+        {"sounds/", "grandmother", nullptr}, // sounds/grandmot.wav is not there
+        {"sounds/", "a lot of", nullptr},
+        {"sounds/", "note", nullptr},
+        {"sounds/", "hush", nullptr},
+        {"sounds/", "cut", nullptr},
+        {"sounds/", "folder", nullptr},
+        {"nowhere/", "cat", nullptr},
     };
     TempWorkDir dir;
-    for (const char* file : {"sounds/cat.wav", "sounds/ICECREAM.WAV", "My Sounds/Dog.wav"})
-        WriteFile(QString::fromLatin1(file), "RIFF");
+    for (const char* file :
+         {"sounds/cat.wav", "sounds/ICECREAM.WAV", "My Sounds/Dog.wav", "cat.wav"})
+        WriteFile(QString::fromLatin1(file), ToneWave(100));
+    WriteFile(QStringLiteral("sounds/note.wav"), "This is not a wave file.\n");
+    WriteFile(QStringLiteral("sounds/hush.wav"), ToneWave(0));
+    WriteFile(QStringLiteral("sounds/cut.wav"), ToneWave(100).left(30));
+    QDir().mkpath(QStringLiteral("sounds/folder.wav"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wavePath) + " + " + c.word);
         const QString wavePath = QString::fromLatin1(c.wavePath);
         const QString word = QString::fromLatin1(c.word);
-        SoundLog host;
+        EXPECT_EQ(HasRecording(wavePath, word), c.played != nullptr);
+
+        ScriptedHost host;
+        PrepareWord(host, wavePath, word);
         PlayWord(host, wavePath, word);
-        ASSERT_EQ(host.sounds.size(), 1u);
-        EXPECT_EQ(host.sounds[0].first, QString::fromLatin1(c.played));
-        EXPECT_EQ(host.sounds[0].second, SND_ASYNC | SND_NODEFAULT);
-        EXPECT_TRUE(host.unexpected.isEmpty()) << host.unexpected.join(u' ').toStdString();
+        const QStringList expected =
+            c.played != nullptr ? QStringList{QStringLiteral("play %1 %2")
+                                                  .arg(QString::fromLatin1(c.played))
+                                                  .arg(SND_ASYNC | SND_NODEFAULT)}
+                                : QStringList{QStringLiteral("prepare ") + word,
+                                              QStringLiteral("say %1 %2").arg(word).arg(SND_ASYNC)};
+        EXPECT_EQ(Asked(host), expected);
     }
 }

@@ -61,6 +61,8 @@ public:
         feed->rate = rate;
         return std::make_unique<ScriptedCapture>(std::move(feed));
     }
+    void PrepareSpeech(const QString& text) override { real_.PrepareSpeech(text); }
+    void Speak(const QString& text, unsigned flags) override { real_.Speak(text, flags); }
 
 private:
     RealHost real_;

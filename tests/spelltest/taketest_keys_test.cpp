@@ -41,6 +41,50 @@ void Expect(bool ok, const QString& what) {
         throw std::runtime_error(what.toStdString());
 }
 
+// The program's real host, noting what the voice is asked for.
+class ListeningHost final : public HostServices {
+public:
+    QStringList prepared;
+    QStringList spoken;
+
+    void sndPlaySound(const QString& path, unsigned flags) override {
+        real_.sndPlaySound(path, flags);
+    }
+    void MessageBeep(unsigned type) override { real_.MessageBeep(type); }
+    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
+                   unsigned flags) override {
+        return real_.MessageBox(owner, text, caption, flags);
+    }
+    int Execute(QDialog& dialog) override { return real_.Execute(dialog); }
+    void UpdateWindow(QWidget& window) override { real_.UpdateWindow(window); }
+    QDateTime CurrentDateTime() override { return real_.CurrentDateTime(); }
+    void SeedRandom(unsigned seed) override { real_.SeedRandom(seed); }
+    int Random() override { return real_.Random(); }
+    QStringList FindFiles(const QString& dir, const QString& extension) override {
+        return real_.FindFiles(dir, extension);
+    }
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
+                            const QString& filter) override {
+        return real_.GetSaveFileName(owner, caption, suggested, filter);
+    }
+    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
+                      const PaintPages& paint) override {
+        return real_.Print(owner, documentName, layout, paint);
+    }
+    std::unique_ptr<Capture> StartCapture(int rate) override { return real_.StartCapture(rate); }
+    void PrepareSpeech(const QString& text) override {
+        prepared.append(text);
+        real_.PrepareSpeech(text);
+    }
+    void Speak(const QString& text, unsigned flags) override {
+        spoken.append(text);
+        real_.Speak(text, flags);
+    }
+
+private:
+    RealHost real_;
+};
+
 // The lines added to a log since the run began.
 QByteArray Added(const QString& log, const QByteArray& before) {
     const QByteArray now = ReadFile(log);
@@ -278,4 +322,41 @@ TEST(TakeTestKeys, EnterOnTheScoreStillJustClosesAndTabReachesPractice) {
     const QByteArray added = Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog);
     EXPECT_TRUE(added.startsWith("Sam week1 60 ")) << added.toStdString();
     EXPECT_EQ(added.count('\n'), 1);
+}
+
+TEST(TakeTestKeys, RepeatAtTheKeyboardSaysAWordThatHasNoRecording) {
+    TempWorkDir dir;
+    WriteWorkDir(QuietSettings(QStringLiteral("Sam"), QStringLiteral("week1")),
+                 {{QStringLiteral("lists/week1.lst"), "elephant\r\n"},
+                  {QStringLiteral("logs/Sam.log"), KeyRun::kSamLog}},
+                 {QStringLiteral("sounds")});
+    ListeningHost host;
+    TSpellWindow window(host, QStringLiteral("Wordlark"));
+    window.show();
+    window.SetupWindow();
+    KeyDriver keys;
+    QStringList spokenBeforeRepeat, spokenAfterRepeat;
+    QString focusAfterRepeat;
+    keys.Press(kDropDown, {Qt::Key_Return});
+    keys.In(kTest, [&] {
+        spokenBeforeRepeat = host.spoken;
+        KeyDriver::Key(Qt::Key_Backtab); // from the answer to Repeat
+        KeyDriver::Key(Qt::Key_Return);
+        spokenAfterRepeat = host.spoken;
+        focusAfterRepeat = KeyDriver::FocusName();
+        KeyDriver::Type(QStringLiteral("elephant"));
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    keys.Press(kScore, {Qt::Key_Return});
+    keys.Start();
+    window.CmTakeTest();
+
+    EXPECT_TRUE(keys.Done()) << keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(keys.Failures().isEmpty()) << keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(host.prepared, QStringList({"elephant"}));
+    EXPECT_EQ(spokenBeforeRepeat, QStringList({"elephant"}));
+    EXPECT_EQ(spokenAfterRepeat, QStringList({"elephant", "elephant"}));
+    EXPECT_EQ(focusAfterRepeat, "Answer");
+    EXPECT_TRUE(Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog).startsWith("Sam week1 100 "))
+        << ReadFile(QStringLiteral("logs/Sam.log")).toStdString();
 }

@@ -2,6 +2,7 @@
 // sound is heard whole, in the order the test plays them.
 #include "audioanalysis.h"
 #include "soundoutput.h"
+#include "voice.h"
 #include "windowrun.h"
 
 #include <QCoreApplication>
@@ -130,4 +131,99 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
         EXPECT_EQ(tones[i].dropout, 0) << i << ": " << heard;
     }
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), "Sarah week1 33 3/7/1995  9:05a.m.\r\n");
+}
+
+TEST(TakeTestSound, AWordWithNoRecordingIsSaidRightAfterThePrompt) {
+    if (!pulseReachable())
+        GTEST_SKIP()
+            << "no PulseAudio server; start one with eval \"$(scripts/start-test-audio.sh)\"";
+    qputenv("PULSE_SINK", kTestSink);
+
+    constexpr double kPrompt = 0.25;
+    TempWorkDir dir;
+    QDir().mkpath(QStringLiteral("sounds"));
+    ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/wordis.wav")),
+                            ToneFile{300, kPrompt, SinkRecorder::kRate}));
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/right%1.wav").arg(i)),
+                                ToneFile{kPraise, kSeconds}));
+    WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
+                 {{QStringLiteral("lists/week1.lst"), "elephant\r\n"}}, {QStringLiteral("logs")});
+
+    SoundOutput output;
+    ASSERT_TRUE(output.HasDevice());
+    // Not asked for anything before the test: the voice's first word, library and all, is made
+    // while the prompt plays.
+    Voice voice;
+
+    const auto takeTest = [&]() -> std::optional<Recording> {
+        QFile::remove(QStringLiteral("logs/Sarah.log"));
+        ScriptedHost host;
+        const auto idle = [] { QCoreApplication::processEvents(); };
+        host.soundOutput = [&output, idle](const QString& path, unsigned flags) {
+            output.Play(path, flags, idle);
+        };
+        host.speechPreparer = [&voice](const QString& text) { voice.Prepare(text); };
+        host.speechOutput = [&voice, &output, idle](const QString& text, unsigned flags) {
+            voice.Speak(output, text, flags, idle);
+        };
+        TSpellWindow window(host, QStringLiteral("Wordlark"));
+        window.RefreshCatalogue();
+        host.OnDialog([](QDialog& d) { PressOk(d); });
+        host.OnDialog([](QDialog& dialog) {
+            Wait(1200); // the whole word, before the praise cuts it
+            Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("elephant"));
+            PressOk(dialog);
+        });
+        host.OnDialog([](QDialog& d) { PressOk(d); });
+        SinkRecorder recorder(QString::fromLatin1(kTestSink), dir.Path(QStringLiteral("take.wav")));
+        if (!recorder.start())
+            return std::nullopt;
+        window.CmTakeTest();
+        std::optional<Recording> take = recorder.stop();
+        EXPECT_TRUE(host.ScriptDone());
+        EXPECT_EQ(host.TextsSpoken(), QStringList({"elephant"}));
+        return take;
+    };
+    std::optional<Recording> take;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        take = takeTest();
+        ASSERT_TRUE(take.has_value());
+        const std::vector<Tone> tones = findTones(*take);
+        if (!tones.empty() && tones.front().dropout == 0)
+            break;
+        std::cerr << "note: the machine fell behind in this take; taking it again\n";
+    }
+
+    // What the voice made, and its own quiet before the first sound.
+    const std::shared_ptr<const Speech> elephant = voice.Say(QStringLiteral("elephant"));
+    ASSERT_FALSE(elephant->samples.empty());
+    const Recording said = programSound(elephant->samples, elephant->rate);
+    const std::optional<double> leadIn = firstSoundAfter(said, 0);
+    ASSERT_TRUE(leadIn.has_value());
+
+    // The prompt ends where its tone does, whatever became of its start.
+    const std::vector<Tone> tones = findTones(*take);
+    ASSERT_FALSE(tones.empty());
+    EXPECT_NEAR(tones.front().freq, 300, 15);
+    EXPECT_NEAR(tones.front().length(), kPrompt, 0.015);
+    const double promptEnd = tones.front().end;
+    const std::optional<double> voiced = firstSoundAfter(*take, promptEnd);
+    ASSERT_TRUE(voiced.has_value()) << "nothing after the prompt";
+    const double added = *voiced - *leadIn;
+    std::cerr << "prompt heard for " << tones.front().length() * 1000 << " ms, voice lead-in "
+              << *leadIn * 1000 << " ms, silence added " << added * 1000 << " ms\n";
+    EXPECT_LT(added, 0.020);
+    EXPECT_GT(added, -0.002); // nor over the prompt's end
+
+    // The word heard is the word made, not some other sound: it matches the speech closely,
+    // where another word does not.
+    const double wordAt = promptEnd + added;
+    const std::shared_ptr<const Speech> other = voice.Say(QStringLiteral("umbrella"));
+    const double same = matchAt(*take, wordAt, said);
+    const double different = matchAt(*take, wordAt, programSound(other->samples, other->rate));
+    std::cerr << "match with the word " << same << ", with another word " << different << "\n";
+    EXPECT_GT(same, 0.95);
+    EXPECT_LT(different, 0.5);
+    EXPECT_TRUE(ReadFile(QStringLiteral("logs/Sarah.log")).startsWith("Sarah week1 100 "));
 }

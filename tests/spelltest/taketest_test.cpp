@@ -1,4 +1,5 @@
 #include "tspelldlg.h"
+#include "wavefixture.h"
 #include "windowrun.h"
 
 #include <QComboBox>
@@ -105,6 +106,7 @@ TEST(TakeTest, ScoresAreTheIntegerPercentOfWordsRightAtTheFirstTry) {
 
 TEST(TakeTest, ThreeWrongAnswersShowTheCorrectSpelling) {
     TestRun run({QStringLiteral("cat")});
+    WriteFile(QStringLiteral("sounds/cat.wav"), ToneWave(100));
     run.host.QueueRandom(0);     // wrong0
     run.host.QueueRandom(32767); // wrong4
     AcceptSetup(run.host);
@@ -152,18 +154,25 @@ TEST(TakeTest, SoundsRepaintsAndDialogsComeInOrderWithTheirFlags) {
             trace.emplace_back(QStringLiteral("repaint"), 0);
         else if (call.kind == HostCall::Dialog)
             trace.emplace_back(call.text, 99);
+        else if (call.kind == HostCall::PrepareSpeech)
+            trace.emplace_back("prepare " + call.text, 0);
+        else if (call.kind == HostCall::Speech)
+            trace.emplace_back("say " + call.text, call.flags);
     }
+    // The word has no recording: the voice makes it while the prompt plays, then says it.
     const std::vector<std::pair<QString, unsigned>> expected{
         {"Wordlark Setup", 99},
         {"repaint", 0},
+        {"prepare ice cream", 0},
         {"sounds/wordis.wav", SND_SYNC},
-        {"sounds/icecream.wav", SND_ASYNC | SND_NODEFAULT},
+        {"say ice cream", SND_ASYNC},
         {"Wordlark - Taking Test", 99},
         {"repaint", 0},
         {"sounds/wrong2.wav", SND_SYNC | SND_NODEFAULT},
         {"repaint", 0},
+        {"prepare ice cream", 0},
         {"sounds/wordis.wav", SND_SYNC},
-        {"sounds/icecream.wav", SND_ASYNC | SND_NODEFAULT},
+        {"say ice cream", SND_ASYNC},
         {"Wordlark - Taking Test", 99},
         {"sounds/right1.wav", SND_SYNC | SND_NODEFAULT},
         {"sounds/tada.wav", SND_ASYNC | SND_NODEFAULT},
@@ -237,6 +246,7 @@ TEST(TakeTest, EnterInTheAnswerBoxIsOk) {
 
 TEST(TakeTest, RepeatReplaysTheWordAndPutsTheCaretAfterTheText) {
     TestRun run({QStringLiteral("cats")});
+    WriteFile(QStringLiteral("sounds/cats.wav"), ToneWave(100));
     AcceptSetup(run.host);
     run.host.OnDialog([&run](QDialog& dialog) {
         auto& answer = Control<QLineEdit>(dialog, "answerEdit");
@@ -350,9 +360,10 @@ TEST(TakeTest, PracticeAsksTheMissedWordsAndLogsOnlyTheTest) {
     EXPECT_FALSE(practiceOffered);
     EXPECT_EQ(practiceScore, "50%");
     EXPECT_EQ(run.Log(), "Sarah week1 60 3/7/1995  9:05a.m.\r\n");
-    // The practice sounds as a test does: prompt and word, and the fanfare at its end.
+    // The practice sounds as a test does: prompt and word (said, as it has no recording), and
+    // the fanfare at its end.
     const QStringList sounds = run.host.SoundsPlayed();
-    EXPECT_EQ(Count(sounds, QStringLiteral("/dog.wav")), 2 + 1); // two tries, then one
+    EXPECT_EQ(run.host.TextsSpoken().count(QStringLiteral("dog")), 2 + 1); // two tries, then one
     EXPECT_EQ(Count(sounds, QStringLiteral("/tada.wav")), 2);
 }
 
@@ -455,7 +466,7 @@ TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {
     // Copied from an old disk: names in other cases, and no file of the exact name.
     for (const char* file : {"sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/WRONG0.WAV",
                              "sounds/RIGHT9.WAV", "sounds/TADA.WAV"})
-        WriteFile(QString::fromLatin1(file), "RIFF");
+        WriteFile(QString::fromLatin1(file), ToneWave(100));
     run.host.QueueRandom(0);     // wrong0
     run.host.QueueRandom(32767); // right9
     AcceptSetup(run.host);
@@ -472,4 +483,46 @@ TEST(TakeTest, EverySoundIsPlayedByTheNameItIsFoundBy) {
               QStringList({"sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/WRONG0.WAV",
                            "sounds/WORDIS.WAV", "sounds/Cat.wav", "sounds/Cat.wav",
                            "sounds/RIGHT9.WAV", "sounds/TADA.WAV"}));
+}
+
+TEST(TakeTest, AWordWithNoRecordingIsSaidAfterThePromptAndAtRepeat) {
+    // cat has a recording, elephant none; none of the program's own sounds is there.
+    TestRun run({QStringLiteral("cat"), QStringLiteral("elephant")});
+    WriteFile(QStringLiteral("sounds/cat.wav"), ToneWave(100));
+    AcceptSetup(run.host);
+    run.host.OnDialog(Answer(QStringLiteral("kat")));
+    run.host.OnDialog(Answer(QStringLiteral("cat")));
+    run.host.OnDialog([&run](QDialog& dialog) {
+        const QStringList before = run.host.TextsSpoken();
+        ClickButton(dialog, "repeatButton");
+        EXPECT_EQ(run.host.TextsSpoken(), before + QStringList{"elephant"});
+        EXPECT_EQ(run.host.calls.back().flags, SND_ASYNC);
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("elephant"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+
+    // Only the word is ever said: the program's missing sounds stay sounds, silent or a chime.
+    EXPECT_EQ(run.host.TextsSpoken(), QStringList({"elephant", "elephant"}));
+    for (const HostCall& call : run.host.CallsOf(HostCall::PrepareSpeech))
+        EXPECT_EQ(call.text, "elephant");
+    const QStringList sounds = run.host.SoundsPlayed();
+    EXPECT_EQ(Count(sounds, QStringLiteral("sounds/wordis.wav")), 3);
+    EXPECT_EQ(Count(sounds, QStringLiteral("sounds/cat.wav")), 2);
+    EXPECT_EQ(Count(sounds, QStringLiteral("elephant")), 0);
+    EXPECT_EQ(Count(sounds, QStringLiteral("sounds/tada.wav")), 1);
+
+    // elephant is made before its prompt and said right after it.
+    std::vector<HostCall::Kind> aroundPrompt;
+    for (std::size_t i = 0; i < run.host.calls.size(); ++i) {
+        const HostCall& call = run.host.calls[i];
+        if (call.kind == HostCall::Sound && call.text == "sounds/wordis.wav" && i > 0 &&
+            i + 1 < run.host.calls.size() && run.host.calls[i + 1].text == "elephant") {
+            aroundPrompt = {run.host.calls[i - 1].kind, run.host.calls[i + 1].kind};
+        }
+    }
+    EXPECT_EQ(aroundPrompt,
+              std::vector<HostCall::Kind>({HostCall::PrepareSpeech, HostCall::Speech}));
 }

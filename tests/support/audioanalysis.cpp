@@ -350,4 +350,55 @@ std::string describeTones(const std::vector<Tone>& tones) {
     return s.empty() ? " nothing" : s;
 }
 
+Recording programSound(const std::vector<std::int16_t>& samples, int rate) {
+    Recording r;
+    r.rate = SinkRecorder::kRate;
+    if (rate <= 0 || samples.empty())
+        return r;
+    // Linear interpolation: near enough to the program's own resampling for finding where a
+    // sound starts and for telling one word from another.
+    const double step = double(rate) / r.rate;
+    const auto frames = std::size_t(double(samples.size()) / step);
+    r.samples.resize(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double at = double(i) * step;
+        const auto j = std::size_t(at);
+        const double f = at - double(j);
+        const double a = samples[j], b = j + 1 < samples.size() ? samples[j + 1] : a;
+        r.samples[i] = float((a + (b - a) * f) / 32768.0);
+    }
+    return r;
+}
+
+std::optional<double> firstSoundAfter(const Recording& r, double from, double threshold) {
+    for (auto i = std::size_t(std::max(0.0, std::ceil(from * r.rate))); i < r.samples.size(); ++i) {
+        if (std::abs(r.samples[i]) > threshold)
+            return double(i) / r.rate - from;
+    }
+    return std::nullopt;
+}
+
+double matchAt(const Recording& heard, double at, const Recording& expected, double slack) {
+    double best = 0;
+    const auto reach = std::ptrdiff_t(slack * heard.rate);
+    const auto origin = std::ptrdiff_t(std::lround(at * heard.rate));
+    for (std::ptrdiff_t shift = -reach; shift <= reach; ++shift) {
+        const std::ptrdiff_t start = origin + shift;
+        if (start < 0)
+            continue;
+        double cross = 0, heardEnergy = 0, expectedEnergy = 0;
+        for (std::size_t i = 0; i < expected.samples.size(); ++i) {
+            const auto j = std::size_t(start) + i;
+            const double h = j < heard.samples.size() ? heard.samples[j] : 0.0;
+            const double e = expected.samples[i];
+            cross += h * e;
+            heardEnergy += h * h;
+            expectedEnergy += e * e;
+        }
+        if (heardEnergy > 0 && expectedEnergy > 0)
+            best = std::max(best, cross / std::sqrt(heardEnergy * expectedEnergy));
+    }
+    return best;
+}
+
 } // namespace wl::test

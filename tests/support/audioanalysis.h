@@ -118,4 +118,17 @@ private:
     qint64 frames_ = 0;                       // in the file at the last look
 };
 
+// ---- Speech: sound the program makes, compared with what the sink heard ----
+
+// Mono 16-bit samples made by the program, at 48 kHz as the sink records, read as a recording
+// is read (full scale 1).
+Recording programSound(const std::vector<std::int16_t>& samples, int rate);
+
+// Seconds from `from` to the first sample above `threshold`; nothing when there is none.
+std::optional<double> firstSoundAfter(const Recording& r, double from, double threshold = 0.02);
+
+// How closely `heard` from `at` seconds on matches `expected`: the best normalised correlation
+// with the start moved up to `slack` seconds either way (1: the same sound, about 0: another).
+double matchAt(const Recording& heard, double at, const Recording& expected, double slack = 0.005);
+
 } // namespace wl::test

@@ -29,6 +29,15 @@ QStringList ScriptedHost::SoundsPlayed() const {
     return sounds;
 }
 
+QStringList ScriptedHost::TextsSpoken() const {
+    QStringList texts;
+    for (const HostCall& call : calls) {
+        if (call.kind == HostCall::Speech)
+            texts.append(call.text);
+    }
+    return texts;
+}
+
 void ScriptedHost::sndPlaySound(const QString& path, unsigned flags) {
     calls.push_back({HostCall::Sound, path, {}, flags});
     if (soundOutput)
@@ -133,6 +142,18 @@ PrintResult ScriptedHost::Print(QWidget*, const QString& documentName, const QPa
     const PrintAction action = std::move(prints_.front());
     prints_.pop_front();
     return action(layout, paint);
+}
+
+void ScriptedHost::PrepareSpeech(const QString& text) {
+    calls.push_back({HostCall::PrepareSpeech, text, {}, 0});
+    if (speechPreparer)
+        speechPreparer(text);
+}
+
+void ScriptedHost::Speak(const QString& text, unsigned flags) {
+    calls.push_back({HostCall::Speech, text, {}, flags});
+    if (speechOutput)
+        speechOutput(text, flags);
 }
 
 void ClickButton(QDialog& dialog, const char* name) {

@@ -15,9 +15,20 @@ namespace wl::test {
 
 // One call the program made of its host, in order.
 struct HostCall {
-    enum Kind { Sound, Beep, MessageBox, Dialog, Repaint, Capture, SaveFile, Print };
+    enum Kind {
+        Sound,
+        Beep,
+        MessageBox,
+        Dialog,
+        Repaint,
+        Capture,
+        SaveFile,
+        Print,
+        PrepareSpeech,
+        Speech
+    };
     Kind kind;
-    QString text;    // sound path, message text, dialog title, suggested file, document
+    QString text; // sound path, message text, dialog title, suggested file, document, text to say
     QString caption; // message box or file dialog caption
     unsigned flags = 0;
 };
@@ -60,11 +71,16 @@ public:
     std::vector<HostCall> calls;
     // Where sounds go besides the record: set it to hear them through a real output.
     std::function<void(const QString& path, unsigned flags)> soundOutput;
+    // Where speech goes besides the record: set them to hear it through a real voice.
+    std::function<void(const QString& text)> speechPreparer;
+    std::function<void(const QString& text, unsigned flags)> speechOutput;
     QDateTime now{QDate(1995, 3, 7), QTime(9, 5)};
     unsigned seed = 0;
 
     std::vector<HostCall> CallsOf(HostCall::Kind kind) const;
     QStringList SoundsPlayed() const;
+    // The texts Speak() was asked to say, in order.
+    QStringList TextsSpoken() const;
 
     void sndPlaySound(const QString& path, unsigned flags) override;
     void MessageBeep(unsigned type) override;
@@ -90,6 +106,10 @@ public:
     }
     std::function<std::unique_ptr<wl::Capture>(int rate)> captureSource;
     std::unique_ptr<wl::Capture> StartCapture(int rate) override;
+
+    // ---- The voice ----
+    void PrepareSpeech(const QString& text) override;
+    void Speak(const QString& text, unsigned flags) override;
 
 private:
     std::deque<DialogAction> dialogs_;

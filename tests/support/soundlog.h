@@ -11,11 +11,13 @@
 
 namespace wl::test {
 
-// Host services for tests of the core: only the sounds are asked for, and kept with
-// their flags. Anything else is a call the code under test should not make.
+// Host services for tests of the core: only the sounds and the voice are asked for, and
+// kept with their flags. Anything else is a call the code under test should not make.
 class SoundLog final : public HostServices {
 public:
     std::vector<std::pair<QString, unsigned>> sounds;
+    QStringList prepared;                             // PrepareSpeech
+    std::vector<std::pair<QString, unsigned>> spoken; // Speak
 
     void sndPlaySound(const QString& path, unsigned flags) override {
         sounds.emplace_back(path, flags);
@@ -57,6 +59,10 @@ public:
         Unexpected("StartCapture");
         return std::make_unique<FailedCapture>(QStringLiteral("no recording here"));
     }
+
+    // ---- The voice ----
+    void PrepareSpeech(const QString& text) override { prepared.append(text); }
+    void Speak(const QString& text, unsigned flags) override { spoken.emplace_back(text, flags); }
 
     QStringList unexpected;
 
