@@ -86,8 +86,10 @@ whole_test_by_keyboard() {
 # The same test beside a sound server that takes the connection and never answers: every
 # sound is silent, nothing waits for the server, and nothing is printed.
 whole_test_with_a_silent_sound_server() {
-    local socket="$CASE_DIR/silent-native"
-    rm -f "$socket"
+    # A socket's path has room for little over 100 bytes, less than a build folder may take.
+    local socket_dir socket
+    socket_dir="$(mktemp -d /tmp/wordlark-silent.XXXXXX)"
+    socket="$socket_dir/native"
     /usr/bin/python3 -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX)
 s.bind(sys.argv[1])
@@ -103,6 +105,8 @@ time.sleep(600)' "$socket" &
     [ -S "$socket" ] || fail "the silent server's socket did not appear"
     PULSE_SERVER="unix:$socket" whole_test_by_keyboard
     kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    rm -rf --one-file-system "$socket_dir"
     [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
 }
 
