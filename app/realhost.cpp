@@ -1,5 +1,7 @@
 #include "realhost.h"
 
+#include "printermodule.h"
+
 #include "fileutil.h"
 #include "pulsecapture.h"
 #include "tdialog.h"
@@ -9,11 +11,9 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -170,20 +170,20 @@ QString RealHost::GetSaveFileName(QWidget* owner, const QString& caption, const 
 
 PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                             const PaintPages& paint) {
-    // CUPS may take a while to answer: the pointer says the program is busy.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool none = QPrinterInfo::availablePrinters().isEmpty();
-    QApplication::restoreOverrideCursor();
-    if (none)
-        return PrintResult::NoPrinter;
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    printer.setPageLayout(layout);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return PrintResult::Cancelled;
-    return paint(printer) ? PrintResult::Printed : PrintResult::Failed;
+    // The module beside the program, or where the build put it.
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& path : {dir + QStringLiteral("/wordlark-printer.so"),
+                                dir + QStringLiteral("/../lib/wordlark/wordlark-printer.so"),
+                                QStringLiteral(WORDLARK_PRINTER_MODULE)}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        if (const auto print =
+                reinterpret_cast<WordlarkPrintFunction>(module.resolve("WordlarkPrint")))
+            return static_cast<PrintResult>(print(owner, documentName, layout, paint));
+    }
+    // Without the module there is no printing: the caller offers a PDF instead.
+    return PrintResult::NoPrinter;
 }
 
 void RealHost::PrepareSpeech(const QString& text) {

@@ -1,6 +1,7 @@
 // The built program at start: the voice for words with no recording is loaded when a word is
-// first spoken, never by a start. The start-up sound is the sign that the window has painted
-// and the start is over; the program's memory map then shows what it has loaded.
+// first spoken, and printing when the user asks to print, never by a start. The start-up sound is
+// the sign that the window has painted and the start is over; the program's memory map then shows
+// what it has loaded.
 #include "audioanalysis.h"
 #include "workdir.h"
 
@@ -30,7 +31,7 @@ bool HasStream() {
 
 } // namespace
 
-TEST(ProgramStart, LoadsTheSoundLibraryButNotTheVoice) {
+TEST(ProgramStart, LoadsTheSoundLibraryButNotTheVoiceNorPrinting) {
     if (!pulseReachable())
         GTEST_SKIP() << "no PulseAudio server reachable; start one with "
                         "scripts/start-test-audio.sh";
@@ -59,4 +60,6 @@ TEST(ProgramStart, LoadsTheSoundLibraryButNotTheVoice) {
 
     EXPECT_TRUE(maps.contains("libpulse")) << "no start-up sound within " << kWaitMs << " ms";
     EXPECT_FALSE(maps.contains("libespeak-ng"));
+    EXPECT_FALSE(maps.contains("libQt6PrintSupport"));
+    EXPECT_FALSE(maps.contains("wordlark-printer"));
 }

@@ -1,10 +1,12 @@
 // The print dialogs at the keyboard: real keys through the real modal loops.
 #include "keyrun.h"
 #include "pdftext.h"
+#include "realhost.h"
 #include "spellinglistdocument.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -223,4 +225,21 @@ TEST(PrintKeys, ArrowsAndPageKeysScrollThePagesOfALongList) {
     EXPECT_LT(at[4], at[3]); // Up
     EXPECT_LT(at[5], at[4]); // Page Up
     EXPECT_EQ(at[6], 0);
+}
+
+// Printing lives in a module of its own, loaded when asked for: the real host finds it and
+// asks it, and on a machine with no printer it says so.
+TEST(PrinterModule, TheRealHostPrintsThroughIt) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed here; nothing would be left to check";
+    QLibrary module(QStringLiteral(WORDLARK_PRINTER_MODULE));
+    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+    ASSERT_NE(module.resolve("WordlarkPrint"), nullptr);
+    RealHost host;
+    bool painted = false;
+    const PrintResult result =
+        host.Print(nullptr, QStringLiteral("week1"), QPageLayout(),
+                   [&painted](QPagedPaintDevice&) { return painted = true; });
+    EXPECT_EQ(result, PrintResult::NoPrinter);
+    EXPECT_FALSE(painted);
 }
