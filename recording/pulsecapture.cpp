@@ -1,61 +1,29 @@
 #include "pulsecapture.h"
 
-#include "pulseapi.h"
+#include "pulseclient.h"
 
 #include <cstring>
 
 namespace wl {
 
-// The connection and the record stream, driven by libpulse's own thread. Everything from
-// `loop` down is guarded by the loop's lock; the callbacks run holding it, and hold it only
+// The connection and the record stream, driven by libpulse's own thread. Everything here
+// is guarded by the loop's lock; the callbacks run holding it, and hold it only
 // as long as it takes to copy what arrived.
-struct PulseCapture::Stream {
-    class Lock {
-    public:
-        explicit Lock(const Stream& s) : s_(s) { s_.pa.pa_threaded_mainloop_lock(s_.loop); }
-        ~Lock() { s_.pa.pa_threaded_mainloop_unlock(s_.loop); }
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-
-    private:
-        const Stream& s_;
-    };
-
-    Stream(const PulseApi& api, int sampleRate) : pa(api), rate(sampleRate) {
-        loop = pa.pa_threaded_mainloop_new();
-        if (loop == nullptr) {
-            Fail(QStringLiteral("The sound system could not be started."));
-            return;
-        }
-        context = pa.pa_context_new(pa.pa_threaded_mainloop_get_api(loop), "Wordlark");
-        if (context == nullptr) {
-            Fail(QStringLiteral("The sound system could not be started."));
-            return;
-        }
-        pa.pa_context_set_state_callback(context, &Stream::OnContextState, this);
-        // Never start a server of our own: with none running there is nothing to record.
-        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+struct PulseCapture::Stream : PulseClient {
+    Stream(const PulseApi& api, int sampleRate) : PulseClient(api), rate(sampleRate) {
+        // With no server running there is nothing to record: none is started for it.
+        switch (Connect(&Stream::OnContextState, this)) {
+        case Start::Started:
+            break;
+        case Start::NoServer:
             Fail(NoServer());
-            return;
-        }
-        if (pa.pa_threaded_mainloop_start(loop) < 0)
+            break;
+        case Start::NotStarted:
             Fail(QStringLiteral("The sound system could not be started."));
-    }
-
-    ~Stream() {
-        if (loop != nullptr)
-            pa.pa_threaded_mainloop_stop(loop); // returns at once even on a silent server
-        if (stream != nullptr) {
-            pa.pa_stream_disconnect(stream);
-            pa.pa_stream_unref(stream);
+            break;
         }
-        if (context != nullptr) {
-            pa.pa_context_disconnect(context);
-            pa.pa_context_unref(context);
-        }
-        if (loop != nullptr)
-            pa.pa_threaded_mainloop_free(loop);
     }
+    ~Stream() { Stop(); }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
@@ -147,11 +115,7 @@ struct PulseCapture::Stream {
         failure = why;
     }
 
-    const PulseApi& pa;
     const int rate;
-    pa_threaded_mainloop* loop = nullptr;
-    pa_context* context = nullptr;
-    pa_stream* stream = nullptr;
 
     State state = State::Opening;
     QString failure;

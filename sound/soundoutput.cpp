@@ -2,7 +2,7 @@
 
 #include "fileutil.h"
 #include "hostflags.h"
-#include "pulseapi.h"
+#include "pulseclient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,53 +82,15 @@ StereoSamples MakeChime() {
 } // namespace
 
 // The connection to the sound server and the one stream, driven by libpulse's own thread.
-// Everything below `loop` is guarded by the loop's lock; the callbacks run holding it.
-struct SoundOutput::Stream {
+// Everything below is guarded by the loop's lock; the callbacks run holding it.
+struct SoundOutput::Stream : PulseClient {
     enum class State { Opening, Ready, Failed };
 
-    class Lock {
-    public:
-        explicit Lock(const Stream& s) : s_(s) { s_.pa.pa_threaded_mainloop_lock(s_.loop); }
-        ~Lock() { s_.pa.pa_threaded_mainloop_unlock(s_.loop); }
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-
-    private:
-        const Stream& s_;
-    };
-
-    explicit Stream(const PulseApi& api) : pa(api) {
-        loop = pa.pa_threaded_mainloop_new();
-        if (loop == nullptr) {
-            state = State::Failed;
-            return;
-        }
-        context = pa.pa_context_new(pa.pa_threaded_mainloop_get_api(loop), "Wordlark");
-        if (context == nullptr) {
-            state = State::Failed;
-            return;
-        }
-        pa.pa_context_set_state_callback(context, &Stream::OnContextState, this);
-        // Never start a server of our own: with none running, sound is simply silent.
-        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-            pa.pa_threaded_mainloop_start(loop) < 0)
+    explicit Stream(const PulseApi& api) : PulseClient(api) {
+        if (Connect(&Stream::OnContextState, this) != Start::Started)
             state = State::Failed;
     }
-
-    ~Stream() {
-        if (loop != nullptr)
-            pa.pa_threaded_mainloop_stop(loop); // returns at once even on a silent server
-        if (stream != nullptr) {
-            pa.pa_stream_disconnect(stream);
-            pa.pa_stream_unref(stream);
-        }
-        if (context != nullptr) {
-            pa.pa_context_disconnect(context);
-            pa.pa_context_unref(context);
-        }
-        if (loop != nullptr)
-            pa.pa_threaded_mainloop_free(loop);
-    }
+    ~Stream() { Stop(); }
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
@@ -313,11 +275,6 @@ struct SoundOutput::Stream {
                            : 0us;
         return queued + (current ? Duration(current->size() - fed) : 0us);
     }
-
-    const PulseApi& pa;
-    pa_threaded_mainloop* loop = nullptr;
-    pa_context* context = nullptr;
-    pa_stream* stream = nullptr;
 
     State state = State::Opening;
     std::shared_ptr<const StereoSamples> current; // not yet written whole

@@ -4,6 +4,7 @@
 #include "keydriver.h"
 #include "realhost.h"
 #include "silentserver.h"
+#include "wavefixture.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,13 +16,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 using namespace wl;
@@ -99,37 +97,9 @@ private:
     QDialogButtonBox buttons_{QDialogButtonBox::Ok | QDialogButtonBox::Cancel};
 };
 
-// A real wave file: `ms` milliseconds of a 440 Hz tone, 16-bit mono PCM at 22050 Hz.
+// A real wave file: `ms` milliseconds of a 440 Hz tone.
 bool WriteToneWav(const QString& path, int ms) {
-    constexpr int kRate = 22050;
-    QByteArray wav;
-    const auto put16 = [&wav](quint16 v) {
-        const quint16 le = qToLittleEndian(v);
-        wav.append(reinterpret_cast<const char*>(&le), sizeof le);
-    };
-    const auto put32 = [&wav](quint32 v) {
-        const quint32 le = qToLittleEndian(v);
-        wav.append(reinterpret_cast<const char*>(&le), sizeof le);
-    };
-    const quint32 frames = kRate * ms / 1000;
-    const quint32 dataBytes = frames * 2;
-    wav += "RIFF";
-    put32(36 + dataBytes);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1); // PCM
-    put16(1); // mono
-    put32(kRate);
-    put32(kRate * 2);
-    put16(2);
-    put16(16);
-    wav += "data";
-    put32(dataBytes);
-    for (quint32 i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        put16(static_cast<quint16>(
-            static_cast<qint16>(std::lround(8000 * std::sin(2 * std::numbers::pi * 440 * t)))));
-    }
+    const QByteArray wav = ToneWave(ms);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.flush();
 }
