@@ -10,7 +10,8 @@
 namespace wl {
 
 // The host services of a real run: Qt widgets and the sound output.
-class RealHost final : public HostServices {
+// Tests derive from it to note or script one service and keep the rest real.
+class RealHost : public HostServices {
 public:
     RealHost();
     ~RealHost() override;

@@ -23,35 +23,14 @@ const QString kSetup = QStringLiteral("Wordlark Setup");
 const QString kRecord = QStringLiteral("Record Words: week1");
 
 // The real host services, with captures from a script and the sounds asked for noted.
-class KeyHost final : public HostServices {
+class KeyHost final : public RealHost {
 public:
     std::deque<std::shared_ptr<CaptureFeed>> feeds;
     QStringList sounds;
 
     void sndPlaySound(const QString& path, unsigned flags) override {
         sounds.append(path);
-        real_.sndPlaySound(path, flags);
-    }
-    void MessageBeep(unsigned type) override { real_.MessageBeep(type); }
-    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                   unsigned flags) override {
-        return real_.MessageBox(owner, text, caption, flags);
-    }
-    int Execute(QDialog& dialog) override { return real_.Execute(dialog); }
-    void UpdateWindow(QWidget& window) override { real_.UpdateWindow(window); }
-    QDateTime CurrentDateTime() override { return real_.CurrentDateTime(); }
-    void SeedRandom(unsigned seed) override { real_.SeedRandom(seed); }
-    int Random() override { return real_.Random(); }
-    QStringList FindFiles(const QString& dir, const QString& extension) override {
-        return real_.FindFiles(dir, extension);
-    }
-    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
-                            const QString& filter) override {
-        return real_.GetSaveFileName(owner, caption, suggested, filter);
-    }
-    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
-                      const PaintPages& paint) override {
-        return real_.Print(owner, documentName, layout, paint);
+        RealHost::sndPlaySound(path, flags);
     }
     std::unique_ptr<Capture> StartCapture(int rate) override {
         if (feeds.empty())
@@ -61,11 +40,6 @@ public:
         feed->rate = rate;
         return std::make_unique<ScriptedCapture>(std::move(feed));
     }
-    void PrepareSpeech(const QString& text) override { real_.PrepareSpeech(text); }
-    void Speak(const QString& text, unsigned flags) override { real_.Speak(text, flags); }
-
-private:
-    RealHost real_;
 };
 
 // The main window over lists week1 (cat, dog, grandmother) and food, week1 chosen last.

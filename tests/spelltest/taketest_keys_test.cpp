@@ -42,47 +42,19 @@ void Expect(bool ok, const QString& what) {
 }
 
 // The program's real host, noting what the voice is asked for.
-class ListeningHost final : public HostServices {
+class ListeningHost final : public RealHost {
 public:
     QStringList prepared;
     QStringList spoken;
 
-    void sndPlaySound(const QString& path, unsigned flags) override {
-        real_.sndPlaySound(path, flags);
-    }
-    void MessageBeep(unsigned type) override { real_.MessageBeep(type); }
-    int MessageBox(QWidget* owner, const QString& text, const QString& caption,
-                   unsigned flags) override {
-        return real_.MessageBox(owner, text, caption, flags);
-    }
-    int Execute(QDialog& dialog) override { return real_.Execute(dialog); }
-    void UpdateWindow(QWidget& window) override { real_.UpdateWindow(window); }
-    QDateTime CurrentDateTime() override { return real_.CurrentDateTime(); }
-    void SeedRandom(unsigned seed) override { real_.SeedRandom(seed); }
-    int Random() override { return real_.Random(); }
-    QStringList FindFiles(const QString& dir, const QString& extension) override {
-        return real_.FindFiles(dir, extension);
-    }
-    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
-                            const QString& filter) override {
-        return real_.GetSaveFileName(owner, caption, suggested, filter);
-    }
-    PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
-                      const PaintPages& paint) override {
-        return real_.Print(owner, documentName, layout, paint);
-    }
-    std::unique_ptr<Capture> StartCapture(int rate) override { return real_.StartCapture(rate); }
     void PrepareSpeech(const QString& text) override {
         prepared.append(text);
-        real_.PrepareSpeech(text);
+        RealHost::PrepareSpeech(text);
     }
     void Speak(const QString& text, unsigned flags) override {
         spoken.append(text);
-        real_.Speak(text, flags);
+        RealHost::Speak(text, flags);
     }
-
-private:
-    RealHost real_;
 };
 
 // The lines added to a log since the run began.
