@@ -2,16 +2,16 @@
 // plays the recording into the test sink: the word is heard as it was recorded.
 #include "audioanalysis.h"
 #include "pulsecapture.h"
+#include "silentserver.h"
 #include "soundoutput.h"
 #include "trecorddlg.h"
+#include "waitfor.h"
 #include "windowrun.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -70,18 +70,6 @@ void Wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 struct RecordSoundTest : testing::Test {
@@ -200,12 +188,11 @@ TEST_F(RecordSoundTest, RecordsTheInputAndATestPlaysTheRecording) {
     EXPECT_NEAR(heard[2].freq, 1000, 50) << order;
 }
 
-TEST_F(RecordSoundTest, AnInputThatDoesNotExistSaysSoAndWritesNothing) {
-    TempWorkDir dir;
+// Presses Record on the first word of week1 through the real capture and closes the dialog
+// once the take has ended; false when it did not end within `ms`.
+bool RecordTheFirstWord(ScriptedHost& host, int ms) {
     WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
                  {{QStringLiteral("lists/week1.lst"), "cat\r\n"}}, {QStringLiteral("sounds")});
-    qputenv("PULSE_SOURCE", "wordlark_no_such_source");
-    ScriptedHost host;
     host.captureSource = [](int rate) { return std::make_unique<PulseCapture>(rate); };
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.RefreshCatalogue();
@@ -214,10 +201,18 @@ TEST_F(RecordSoundTest, AnInputThatDoesNotExistSaysSoAndWritesNothing) {
     host.OnDialog([&](QDialog& d) {
         auto& dialog = dynamic_cast<TRecordDlg&>(d);
         ClickButton(d, "recordButton");
-        ended = WaitFor([&] { return !dialog.IsRecording(); }, 5000);
+        ended = WaitFor([&] { return !dialog.IsRecording(); }, ms);
         ClickButton(d, "closeButton");
     });
     window.CmRecordWords();
+    return ended;
+}
+
+TEST_F(RecordSoundTest, AnInputThatDoesNotExistSaysSoAndWritesNothing) {
+    TempWorkDir dir;
+    qputenv("PULSE_SOURCE", "wordlark_no_such_source");
+    ScriptedHost host;
+    const bool ended = RecordTheFirstWord(host, 5000);
     qunsetenv("PULSE_SOURCE");
     EXPECT_TRUE(ended);
     const std::vector<HostCall> boxes = host.CallsOf(HostCall::MessageBox);
@@ -227,38 +222,15 @@ TEST_F(RecordSoundTest, AnInputThatDoesNotExistSaysSoAndWritesNothing) {
 }
 
 TEST_F(RecordSoundTest, AServerThatNeverAnswersEndsTheTakeWithoutHanging) {
-    // A socket that takes the connection and never says a word.
     TempWorkDir dir;
-    WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
-                 {{QStringLiteral("lists/week1.lst"), "cat\r\n"}}, {QStringLiteral("sounds")});
-    QProcess silent;
     const QString socket = dir.Path(QStringLiteral("silent.sock"));
-    silent.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import socket,sys,time\n"
-                                 "s=socket.socket(socket.AF_UNIX)\ns.bind(sys.argv[1])\n"
-                                 "s.listen(4)\nc=s.accept()\ntime.sleep(60)\n"),
-                  socket});
-    ASSERT_TRUE(silent.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(socket); }, 5000));
+    const SilentServer silent(socket);
+    ASSERT_TRUE(silent.ok());
     const QByteArray oldServer = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
     ScriptedHost host;
-    host.captureSource = [](int rate) { return std::make_unique<PulseCapture>(rate); };
-    TSpellWindow window(host, QStringLiteral("Wordlark"));
-    window.RefreshCatalogue();
-    bool ended = false;
-    host.OnDialog([](QDialog& d) { PressOk(d); });
-    host.OnDialog([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TRecordDlg&>(d);
-        ClickButton(d, "recordButton");
-        ended = WaitFor([&] { return !dialog.IsRecording(); }, 8000);
-        ClickButton(d, "closeButton");
-    });
-    window.CmRecordWords();
+    const bool ended = RecordTheFirstWord(host, 8000);
     qputenv("PULSE_SERVER", oldServer);
-    silent.kill();
-    silent.waitForFinished();
     EXPECT_TRUE(ended);
     const std::vector<HostCall> boxes = host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);

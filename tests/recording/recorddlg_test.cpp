@@ -3,13 +3,11 @@
 #include "audioanalysis.h"
 #include "synthetic.h"
 #include "trecorddlg.h"
+#include "waitfor.h"
 #include "windowrun.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -24,19 +22,6 @@ namespace {
 using Samples = std::vector<std::int16_t>;
 
 const QByteArray kWeek1 = "cat\r\ndog\r\nx\r\ngrandmother\r\ngrandmothers\r\nexit\r\n";
-
-// Runs the program's event loop until `done`, or gives up after `ms`.
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 TRecordDlg& Record(QDialog& dialog) {
     return dynamic_cast<TRecordDlg&>(dialog);
