@@ -15,6 +15,7 @@
 #include "hostflags.h"
 #include "scriptedhost.h"
 #include "soundoutput.h"
+#include "tonesounds.h"
 #include "windowrun.h"
 
 #include <QApplication>
@@ -114,17 +115,6 @@ void Wait(int ms) {
     loop.exec();
 }
 
-struct Fixture {
-    const char* file;
-    double freq;
-};
-const Fixture kSounds[] = {
-    {"wordis.wav", 300}, {"cat.wav", 500}, {"dog.wav", 650}, {"bird.wav", 800}, {"tada.wav", 1600},
-};
-constexpr double kPraise = 1000;
-constexpr double kEncouragement = 1250;
-constexpr double kSeconds = 0.25;
-
 struct TestResult {
     int holes = 0;
     std::vector<double> praiseMs;
@@ -171,14 +161,11 @@ std::optional<TestResult> WholeTest(SoundOutput& output, const QString& takePath
     if (!take || !host.ScriptDone())
         return std::nullopt;
 
-    const std::vector<double> expected{
-        300, 500, kPraise,        300, 650, kEncouragement, 300, 650, kPraise,
-        300, 800, kEncouragement, 300, 800, kEncouragement, 300, 800, 1600,
-    };
+    const std::vector<double> expected = ToneTestSequence();
     const std::vector<Tone> tones = findTones(*take);
     TestResult result;
     for (const Tone& t : tones)
-        if (t.dropout > 0 || std::abs(t.length() - kSeconds) > 0.015)
+        if (t.dropout > 0 || std::abs(t.length() - kToneSeconds) > 0.015)
             ++result.holes;
     if (tones.size() != expected.size()) {
         result.holes +=
@@ -228,17 +215,7 @@ int main(int argc, char** argv) {
     }
 
     QDir().mkpath(QStringLiteral("sounds"));
-    bool made = true;
-    for (const Fixture& f : kSounds)
-        made = made && makeToneWav(QStringLiteral("sounds/") + QLatin1String(f.file),
-                                   ToneFile{f.freq, kSeconds});
-    for (int i = 0; i < 10; ++i)
-        made = made && makeToneWav(QStringLiteral("sounds/right%1.wav").arg(i),
-                                   ToneFile{kPraise, kSeconds});
-    for (int i = 0; i < 5; ++i)
-        made = made && makeToneWav(QStringLiteral("sounds/wrong%1.wav").arg(i),
-                                   ToneFile{kEncouragement, kSeconds});
-    if (!made) {
+    if (!MakeToneSounds(QStringLiteral("sounds/"))) {
         std::fprintf(stderr, "could not make the sounds (is sox installed?)\n");
         return 1;
     }

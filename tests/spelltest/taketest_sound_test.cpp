@@ -2,6 +2,7 @@
 // sound is heard whole, in the order the test plays them.
 #include "audioanalysis.h"
 #include "soundoutput.h"
+#include "tonesounds.h"
 #include "voice.h"
 #include "windowrun.h"
 
@@ -19,18 +20,6 @@ using namespace wl;
 using namespace wl::test;
 
 namespace {
-
-// Each sound file is a tone of its own pitch, so the recording shows which played.
-struct Fixture {
-    const char* file;
-    double freq;
-};
-const Fixture kSounds[] = {
-    {"wordis.wav", 300}, {"cat.wav", 500}, {"dog.wav", 650}, {"bird.wav", 800}, {"tada.wav", 1600},
-};
-constexpr double kPraise = 1000;
-constexpr double kEncouragement = 1250;
-constexpr double kSeconds = 0.25;
 
 void Wait(int ms) {
     QEventLoop loop;
@@ -57,16 +46,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
 
     TempWorkDir dir;
     QDir().mkpath(QStringLiteral("sounds"));
-    for (const Fixture& f : kSounds)
-        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/") + QLatin1String(f.file)),
-                                ToneFile{f.freq, kSeconds}))
-            << f.file;
-    for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/right%1.wav").arg(i)),
-                                ToneFile{kPraise, kSeconds}));
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/wrong%1.wav").arg(i)),
-                                ToneFile{kEncouragement, kSeconds}));
+    ASSERT_TRUE(MakeToneSounds(dir.Path(QStringLiteral("sounds/")))) << "is sox installed?";
     WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
                  {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\nbird\r\n"}},
                  {QStringLiteral("logs")});
@@ -114,12 +94,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
         std::cerr << "note: the machine fell behind in this take; taking it again\n";
     }
 
-    const std::vector<double> expected{
-        300,  500, kPraise,                           // cat, right at once
-        300,  650, kEncouragement, 300, 650, kPraise, // dog, right at the second try
-        300,  800, kEncouragement, 300, 800, kEncouragement, 300, 800, // bird, wrong three times
-        1600,                                                          // the fanfare
-    };
+    const std::vector<double> expected = ToneTestSequence();
     std::string heard;
     for (const Tone& t : tones)
         heard +=
@@ -127,7 +102,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
     ASSERT_EQ(tones.size(), expected.size()) << heard;
     for (size_t i = 0; i < tones.size(); ++i) {
         EXPECT_NEAR(tones[i].freq, expected[i], expected[i] * 0.05) << i << ": " << heard;
-        EXPECT_NEAR(tones[i].length(), kSeconds, 0.015) << i << ": " << heard;
+        EXPECT_NEAR(tones[i].length(), kToneSeconds, 0.015) << i << ": " << heard;
         EXPECT_EQ(tones[i].dropout, 0) << i << ": " << heard;
     }
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), "Sarah week1 33 3/7/1995  9:05a.m.\r\n");
@@ -146,7 +121,7 @@ TEST(TakeTestSound, AWordWithNoRecordingIsSaidRightAfterThePrompt) {
                             ToneFile{300, kPrompt, SinkRecorder::kRate}));
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/right%1.wav").arg(i)),
-                                ToneFile{kPraise, kSeconds}));
+                                ToneFile{kPraiseTone, kToneSeconds}));
     WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
                  {{QStringLiteral("lists/week1.lst"), "elephant\r\n"}}, {QStringLiteral("logs")});
 
