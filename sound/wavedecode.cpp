@@ -188,14 +188,14 @@ std::optional<StereoSamples> ConvertSamples(const std::vector<std::int16_t>& sam
 
 namespace {
 
-// A wave file's samples as they are in the file, 16-bit, interleaved.
-struct FileSamples {
-    std::vector<std::int16_t> samples;
-    int channels = 0;
-    int rate = 0;
+// Where a wave file's samples are, and in what format.
+struct WaveData {
+    Format format;
+    std::size_t offset = 0; // of the first sample in the file
+    std::size_t frames = 0;
 };
 
-std::optional<FileSamples> ReadSamples(const QByteArray& file) {
+std::optional<WaveData> FindData(const QByteArray& file) {
     const char* p = file.constData();
     const auto size = std::size_t(file.size());
     if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
@@ -225,17 +225,12 @@ std::optional<FileSamples> ReadSamples(const QByteArray& file) {
             if (!format || !Supported(*format))
                 return std::nullopt;
             const Format& f = *format;
-            const int bytesPerSample = f.bits / 8;
-            if (f.blockAlign != bytesPerSample * f.channels)
+            if (f.blockAlign != f.bits / 8 * f.channels)
                 return std::nullopt;
             const std::size_t frames = available / std::size_t(f.blockAlign);
             if (double(frames) / f.rate > kMaxSoundSeconds)
                 return std::nullopt;
-            FileSamples read{std::vector<std::int16_t>(frames * std::size_t(f.channels)),
-                             f.channels, f.rate};
-            for (std::size_t i = 0; i < read.samples.size(); ++i)
-                read.samples[i] = Sample(f, p + body + i * std::size_t(bytesPerSample));
-            return read;
+            return WaveData{f, body, frames};
         }
         if (length > size - body)
             break;
@@ -247,15 +242,21 @@ std::optional<FileSamples> ReadSamples(const QByteArray& file) {
 } // namespace
 
 std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate) {
-    const std::optional<FileSamples> read = ReadSamples(file);
-    if (!read)
+    const std::optional<WaveData> data = FindData(file);
+    if (!data)
         return std::nullopt;
-    return ConvertSamples(read->samples, read->channels, read->rate, rate);
+    const Format& f = data->format;
+    const auto bytesPerSample = std::size_t(f.bits / 8);
+    std::vector<std::int16_t> samples(data->frames * std::size_t(f.channels));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = Sample(f, file.constData() + data->offset + i * bytesPerSample);
+    return ConvertSamples(samples, f.channels, f.rate, rate);
 }
 
 bool HasWaveSound(const QByteArray& file) {
-    const std::optional<FileSamples> read = ReadSamples(file);
-    return read && !read->samples.empty();
+    // The header says it all: no sample is read, let alone converted.
+    const std::optional<WaveData> data = FindData(file);
+    return data && data->frames > 0;
 }
 
 } // namespace wl
