@@ -38,6 +38,15 @@ void PulseClient::Stop() {
     if (running_)
         pa.pa_threaded_mainloop_stop(loop);
     running_ = false;
+    // Disconnecting calls the state callbacks at once: they must not reach a user whose
+    // members are already gone.
+    if (context != nullptr)
+        pa.pa_context_set_state_callback(context, nullptr, nullptr);
+    if (stream != nullptr) {
+        pa.pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa.pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa.pa_stream_set_read_callback(stream, nullptr, nullptr);
+    }
 }
 
 } // namespace wl

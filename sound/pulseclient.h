@@ -31,9 +31,9 @@ struct PulseClient {
     // user's constructor, so no callback finds it half built.
     Start Connect(pa_context_notify_cb_t onState, void* userdata);
 
-    // Stops the loop's thread; returns at once even on a server that never answered. A
-    // user whose callbacks touch its own members calls it first in its destructor, before
-    // those members go.
+    // Stops the loop's thread and detaches every callback; returns at once even on a server
+    // that never answered. A user whose callbacks touch its own members calls it first in its
+    // destructor, before those members go.
     void Stop();
 
     const PulseApi& pa;

@@ -220,6 +220,9 @@ struct SoundOutput::Stream : PulseClient {
     void Begin(std::shared_ptr<const StereoSamples> sound, bool cut) {
         const auto now = Clock::now();
         seekOffset = 0;
+        // A sound already heard out leaves only silence to replace: flushing that would run
+        // the stream dry, and the start of the new sound could be lost as it restarts.
+        cut = cut && soundEnd > now;
         if (cut) {
             if (pa_operation* op = pa.pa_stream_flush(stream, nullptr, nullptr))
                 pa.pa_operation_unref(op);
