@@ -1,6 +1,5 @@
 #include "wordlarkapp.h"
 
 int main(int argc, char** argv) {
-    wl::TWordlarkApp app(argc, argv);
-    return app.Run();
+    return wl::RunWordlark(argc, argv);
 }

@@ -1,16 +1,35 @@
 #include "wordlarkapp.h"
 
+#include "commandline.h"
+#include "datafolder.h"
+#include "hostflags.h"
 #include "realhost.h"
 #include "spellwindow.h"
 #include "tdialog.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
 
+#include <cstdio>
+
 namespace wl {
 
+namespace {
+
+const QString kAppName = QStringLiteral("Wordlark");
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 TWordlarkApp::TWordlarkApp(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Wordlark"));
+    setApplicationName(kAppName);
+    setApplicationVersion(QStringLiteral(WORDLARK_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("org.wordlark.Wordlark"));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setWindowIcon(QIcon(QStringLiteral(":/icons/wordlark.png")));
 }
@@ -22,17 +41,62 @@ TWordlarkApp::~TWordlarkApp() {
     host_.reset();
 }
 
+std::optional<int> TWordlarkApp::EnterDataFolder() {
+    const CommandLine line = ParseCommandLine(arguments());
+    if (line.action == CommandLine::Action::Fail) {
+        Print(stderr,
+              QStringLiteral("wordlark: %1\n").arg(line.error) +
+                  QCoreApplication::translate("CommandLine", "Try 'wordlark --help' for more.\n"));
+        return 2;
+    }
+    QString dir;
+    if (line.userData)
+        dir = UserDataDir();
+    else if (!line.dataDir.isEmpty())
+        dir = QDir(line.dataDir).absolutePath();
+    if (dir.isEmpty())
+        return {}; // the working directory, as always
+
+    QString error =
+        PrepareDataFolder(dir, QDir(SharedDataDir()).filePath(QStringLiteral("sample")));
+    if (error.isEmpty() && !QDir::setCurrent(dir))
+        error = QCoreApplication::translate("DataFolder", "Unable to open the data folder '%1'.")
+                    .arg(dir);
+    if (error.isEmpty())
+        return {};
+    host_->MessageBox(nullptr, error, kAppName, MB_OK | MB_ICONEXCLAMATION);
+    return 1;
+}
+
 void TWordlarkApp::InitMainWindow() {
-    host_ = std::make_unique<RealHost>();
-    mainWindow_ = std::make_unique<TSpellWindow>(*host_, QStringLiteral("Wordlark"));
+    mainWindow_ = std::make_unique<TSpellWindow>(*host_, kAppName);
     mainWindow_->setWindowIcon(QIcon(QStringLiteral(":/icons/wordlark.png")));
 }
 
 int TWordlarkApp::Run() {
+    host_ = std::make_unique<RealHost>();
+    if (const std::optional<int> failed = EnterDataFolder())
+        return *failed;
     InitMainWindow();
     mainWindow_->show();
     mainWindow_->SetupWindowOnceShown();
     return exec();
+}
+
+int RunWordlark(int& argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Answered before QApplication, which needs a display.
+    const CommandLine early = ParseCommandLine(arguments, true);
+    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
+        const QCoreApplication app(argc, argv);
+        Print(stdout, early.action == CommandLine::Action::Help ? HelpText(arguments.value(0))
+                                                                : VersionText());
+        return 0;
+    }
+    TWordlarkApp app(argc, argv);
+    return app.Run();
 }
 
 } // namespace wl

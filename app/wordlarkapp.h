@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 namespace wl {
 
@@ -21,10 +22,18 @@ public:
     int Run();
 
 private:
+    // Moves into the folder the command line names, seeding a new one from the
+    // sample. When it cannot, the user has been told why and the exit status is
+    // returned.
+    std::optional<int> EnterDataFolder();
     void InitMainWindow();
 
     std::unique_ptr<RealHost> host_;
     std::unique_ptr<TSpellWindow> mainWindow_;
 };
+
+// The whole program: --help and --version answered without a display, else the
+// application run.
+int RunWordlark(int& argc, char** argv);
 
 } // namespace wl

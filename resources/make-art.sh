@@ -2,7 +2,7 @@
 # Re-renders every picture from its SVG source with ImageMagick's own SVG
 # renderer (MSVG), so no other SVG library is needed.
 #
-# Needs: imagemagick, fonts-dejavu-core (the SVG text uses "DejaVu Sans",
+# Needs: imagemagick, librsvg2-bin (icon sizes), fonts-dejavu-core (the SVG text uses "DejaVu Sans",
 # bold, and its semi-condensed face in the Repeat button).
 # Run from anywhere:  bash resources/make-art.sh
 #
@@ -30,6 +30,14 @@ mkdir -p "$sample"
 convert "MSVG:$here/pictures/background.svg" -background white -flatten \
     -alpha off -type TrueColor "BMP3:$sample/wordlark.bmp"
 
+# The desktop's icon sizes, installed under share/icons/hicolor. Scaled up, MSVG's
+# whole-pixel rectangles show, so these are drawn by librsvg (librsvg2-bin).
+for size in 16 24 32 48 64 128 256; do
+    mkdir -p "$here/icons/hicolor/${size}x${size}/apps"
+    rsvg-convert -w "$size" -h "$size" "$here/icons/wordlark.svg" \
+        -o "$here/icons/hicolor/${size}x${size}/apps/org.wordlark.Wordlark.png"
+done
+
 # Sizes check
 check() { # FILE W H
     local got
@@ -43,4 +51,7 @@ check "$here/pictures/repeat-pressed.png" 54 38
 for n in ok cancel yes no; do check "$here/pictures/$n.png" 16 16; done
 for n in exclamation question; do check "$here/pictures/$n.png" 32 32; done
 check "$sample/wordlark.bmp" 420 380
+for size in 16 24 32 48 64 128 256; do
+    check "$here/icons/hicolor/${size}x${size}/apps/org.wordlark.Wordlark.png" "$size" "$size"
+done
 echo "pictures rendered"
