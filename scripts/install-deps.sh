@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Wordlark needs to build, run and test.
+# Installs the Debian packages Wordlark needs.
+#
+#     bash scripts/install-deps.sh           # to build, run and test (the default)
+#     bash scripts/install-deps.sh --build   # to build and run only
 set -euo pipefail
 source "$(dirname "$0")/tools.sh"
 
-packages=(
+# Building and running: the compiler, CMake, Ninja and the libraries' development
+# packages; the voice's data, so words with no recording are heard.
+build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     libpulse-dev
     libespeak-ng-dev espeak-ng-data
+)
+# Testing and checking: the test frameworks, a sound server and a desktop of their own
+# for the tests, the tools that read back what the program made, and clang's tools.
+test_packages=(
     googletest libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox
     xvfb xauth imagemagick fonts-dejavu-core poppler-utils
     openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream
     "${clang_packages[@]}"
 )
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+--build) ;;
+"") packages+=("${test_packages[@]}") ;;
+*)
+    echo "usage: install-deps.sh [--build]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

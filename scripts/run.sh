@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens Wordlark on the sample data. The
-# sample is copied to a writable folder the first time, so running never changes
-# a tracked file.
+# Installs what building and running need, builds the program alone (build-release/), and
+# opens Wordlark on the sample data. The sample is copied to a writable folder the first
+# time, so running never changes a tracked file.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/install-deps.sh" --build
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
 
 work="${WORDLARK_SAMPLE_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/wordlark/sample}"
 if [ ! -e "$work/wordlark.ini" ]; then
@@ -13,6 +15,5 @@ if [ ! -e "$work/wordlark.ini" ]; then
     cp -R "$root/sample/." "$work/"
     rm -f "$work/make-sounds.sh"
 fi
-cd "$work"
 echo "Wordlark runs in $work"
-exec "$root/build/wordlark"
+exec "$root/build-release/wordlark" --data-dir "$work"
