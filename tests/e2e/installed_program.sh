@@ -110,6 +110,42 @@ second_start_keeps_the_folder() {
     expect_same_file lists/mine.lst before "the parent's list"
 }
 
+# A data folder that cannot be used: the program says why in a box of its own, and ends
+# when it is closed, having shown no main window and changed nothing.
+a_folder_that_cannot_be_used_is_refused() {
+    export HOME="$CASE_DIR/home"
+    mkdir -p "$HOME"
+    printf 'not a folder' >"$HOME/notes"
+    (cd "$HOME" && exec "$PREFIX/bin/wordlark" --data-dir notes >"$CASE_DIR/app.log" 2>&1) &
+    APP_PID=$!
+    echo "$APP_PID" >>"$E2E_PIDFILE"
+    wait_active 'Wordlark' "the message about the folder"
+    expect_label "The data folder '$HOME/notes' is a file, not a folder." "the message"
+    [ "$(visible_windows)" = Wordlark ] || fail "expected the message alone; the program shows: $(visible_windows | tr '\n' '|')"
+    key Return
+    local deadline=$((SECONDS + E2E_WAIT)) status=0
+    while app_running; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "expected the program to end once the message is closed"
+        sleep 0.05
+    done
+    wait "$APP_PID" 2>/dev/null || status=$?
+    APP_PID=""
+    [ "$status" -eq 1 ] || fail "expected exit status 1; it was $status"
+    [ "$(cat "$HOME/notes")" = "not a folder" ] || fail "expected the file to be left as it was"
+    [ ! -e "$HOME/wordlark.ini" ] || fail "expected no settings file in the working directory"
+}
+
+# An option the program does not know: a line on standard error, status 2, no window.
+an_unknown_option_is_refused() {
+    local status=0 err
+    err="$("$PREFIX/bin/wordlark" --user-dat 2>&1 >/dev/null)" || status=$?
+    [ "$status" -eq 2 ] || fail "expected exit status 2; it was $status"
+    [[ "$err" == *"Unknown option 'user-dat'"*"wordlark --help"* ]] || fail "expected the unknown option named and --help offered; it printed: $err"
+    ! window_visible Wordlark || fail "expected no window"
+}
+
 run_case "first start from the menu seeds the folder, shows no error and takes a test" first_start_from_the_menu
 run_case "a second start keeps the folder as it is" second_start_keeps_the_folder
+run_case "a data folder that cannot be used is refused with a message" a_folder_that_cannot_be_used_is_refused
+run_case "an unknown option is refused" an_unknown_option_is_refused
 finish
