@@ -9,6 +9,8 @@ set -euo pipefail
 deb="$(realpath "${1:?usage: try-deb.sh PACKAGE.deb}")"
 mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 root="$(mktemp -d /tmp/wordlark-fresh.XXXXXX)"
+# The root of a system: everyone may enter it.
+chmod 755 "$root"
 mounted=()
 cleanup() {
     local m
