@@ -13,5 +13,6 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The end-to-end suite drives the program from outside; it runs once, in test.sh.
-QT_QPA_PLATFORM=offscreen ctest --preset sanitize -j2 -LE e2e
+# The end-to-end suite drives the program from outside, and the package is made of the
+# program as shipped: both run once, in test.sh.
+QT_QPA_PLATFORM=offscreen ctest --preset sanitize -j2 -LE "e2e|package"
