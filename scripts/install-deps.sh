@@ -6,6 +6,7 @@ source "$(dirname "$0")/tools.sh"
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    qt6-l10n-tools qt6-tools-dev
     libpulse-dev
     libespeak-ng-dev espeak-ng-data
     googletest libgtest-dev libbenchmark-dev

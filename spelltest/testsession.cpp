@@ -1,5 +1,7 @@
 #include "testsession.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace wl {
@@ -130,7 +132,9 @@ void TestSession::NextWord(std::vector<TestCue>& cues) {
 }
 
 QString TestSession::Caption() const {
-    return QStringLiteral("Word #%1 of %2").arg(index_ + 1).arg(wordCount_);
+    return QCoreApplication::translate("TestSession", "Word #%1 of %2")
+        .arg(index_ + 1)
+        .arg(wordCount_);
 }
 
 } // namespace wl

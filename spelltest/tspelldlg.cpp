@@ -32,7 +32,7 @@ TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
     repeat->setIcon(face);
     repeat->setIconSize(QPixmap(QStringLiteral(":/pictures/repeat.png")).size());
     repeat->setFlat(true);
-    repeat->setAccessibleName(QStringLiteral("Repeat"));
+    repeat->setAccessibleName(tr("Repeat"));
     connect(repeat, &QPushButton::pressed, repeat, [repeat, pressed] { repeat->setIcon(pressed); });
     connect(repeat, &QPushButton::released, repeat, [repeat, face] { repeat->setIcon(face); });
     connect(repeat, &QPushButton::clicked, this, &TSpellDlg::CmRepeat);
