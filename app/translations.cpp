@@ -11,9 +11,9 @@ namespace wl {
 
 namespace {
 
-// "de-AT" and "de_DE" both name German: the language alone picks the file.
+// "de-AT", "de_DE" and "de-Latn-DE" all name German: the language alone picks the file.
 QString LanguageOf(const QString& uiLanguage) {
-    return QLocale(uiLanguage).name().section(u'_', 0, 0);
+    return uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0);
 }
 
 // The translator lives as long as the application, its parent.

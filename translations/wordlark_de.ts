@@ -189,7 +189,7 @@ Bitte geben Sie den Namen als ein Wort ein.</translation>
     </message>
     <message>
         <source>Windows Spelling Tutor</source>
-        <translation>Rechtschreibtrainer für Windows</translation>
+        <translation>Rechtschreibtrainer</translation>
     </message>
     <message>
         <source>OK</source>
@@ -220,7 +220,7 @@ Bitte geben Sie den Namen als ein Wort ein.</translation>
     </message>
     <message>
         <source>List Name:</source>
-        <translation>Name der Liste:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>FILE CREATION ERROR</source>
@@ -337,11 +337,11 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Event Log Reset</source>
-        <translation>Ereignisprotokoll zurücksetzen</translation>
+        <translation>Protokoll zurücksetzen</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation>Behalten:</translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Entries to Leave</source>
@@ -357,11 +357,11 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Play Startup Sound</source>
-        <translation>Klang beim Start</translation>
+        <translation>Startklang</translation>
     </message>
     <message>
         <source>Play Exit Sound</source>
-        <translation>Klang beim Beenden</translation>
+        <translation>Schlussklang</translation>
     </message>
     <message>
         <source>Background Bitmap</source>
@@ -710,7 +710,7 @@ Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Double click a spelling list to select it.</source>
-        <translation>Zum Auswählen eine Wörterliste doppelt anklicken.</translation>
+        <translation>Doppelklick wählt eine Wörterliste.</translation>
     </message>
 </context>
 <context>
@@ -854,7 +854,7 @@ Es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Double click a word to edit that word or &apos;cancel&apos; to abort.</source>
-        <translation>Doppelklicken Sie auf ein Wort, um es zu ändern, oder auf „Abbrechen“, um aufzuhören.</translation>
+        <translation>Klicken Sie doppelt auf ein Wort, um es zu ändern, oder auf Abbrechen.</translation>
     </message>
     <message>
         <source>View/Edit List: %1</source>
@@ -891,7 +891,7 @@ Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translatio
     </message>
     <message>
         <source>User Name</source>
-        <translation>Benutzername</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>List</source>
