@@ -132,6 +132,7 @@ void TestSession::NextWord(std::vector<TestCue>& cues) {
 }
 
 QString TestSession::Caption() const {
+    //: Above the answer box during a test: which word this is, of how many.
     return QCoreApplication::translate("TestSession", "Word #%1 of %2")
         .arg(index_ + 1)
         .arg(wordCount_);

@@ -333,6 +333,7 @@ The part written could not be deleted either.</source>
     </message>
     <message>
         <source>Leave</source>
+        <extracomment>Before a box with a number: how many of the newest entries a reset keeps. Reads: Leave [5] Entries.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,6 +342,7 @@ The part written could not be deleted either.</source>
     </message>
     <message>
         <source>Entries</source>
+        <extracomment>After the number box: Leave [5] Entries.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -886,6 +888,7 @@ No: leave the file as it is and go back to the words.</source>
     <name>TestSession</name>
     <message>
         <source>Word #%1 of %2</source>
+        <extracomment>Above the answer box during a test: which word this is, of how many.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Punkte</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Date</source>
@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Scores over time</source>
-        <translation>Punkte im Verlauf</translation>
+        <translation>Ergebnisse im Verlauf</translation>
     </message>
 </context>
 <context>
@@ -341,6 +341,7 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Leave</source>
+        <extracomment>Before a box with a number: how many of the newest entries a reset keeps. Reads: Leave [5] Entries.</extracomment>
         <translation>Behalten</translation>
     </message>
     <message>
@@ -349,6 +350,7 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Entries</source>
+        <extracomment>After the number box: Leave [5] Entries.</extracomment>
         <translation>Einträge</translation>
     </message>
     <message>
@@ -576,9 +578,9 @@ Die Seiten können stattdessen als PDF-Datei gespeichert werden.</translation>
         <source>The sound of &apos;%1&apos; is %2, one of Wordlark&apos;s own sounds, which the program plays itself.
 
 Record &apos;%1&apos; and replace it?</source>
-        <translation>Der Ton zu „%1“ ist %2, einer der eigenen Klänge von Wordlark, den das Programm selbst abspielt.
+        <translation>Die Tondatei von „%1“ ist %2, eine der eigenen Tondateien von Wordlark, die das Programm selbst abspielt.
 
-„%1“ aufnehmen und den Klang ersetzen?</translation>
+„%1“ aufnehmen und sie ersetzen?</translation>
     </message>
     <message>
         <source>Opening the input for &apos;%1&apos;...</source>
@@ -638,7 +640,7 @@ Speak closer to the microphone or turn its level up.
 
 Nothing was saved.</source>
         <translation>Die Aufnahme war zu leise: Nichts darin erreichte %1 dB.
-Sprechen Sie näher am Mikrofon oder stellen Sie es lauter.
+Sprechen Sie näher am Mikrofon oder stellen Sie den Pegel höher.
 
 Es wurde nichts gespeichert.</translation>
     </message>
@@ -867,7 +869,7 @@ Yes: replace it with the words shown here.
 No: leave the file as it is and go back to the words.</source>
         <translation>Die Wörterliste „%1“ wurde, seit sie hier geöffnet wurde, von einem anderen Programm geändert oder gelöscht.
 
-Ja: Sie durch die hier gezeigten Wörter ersetzen.
+Ja: Die Liste durch die hier gezeigten Wörter ersetzen.
 Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translation>
     </message>
     <message>
@@ -899,7 +901,7 @@ Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translatio
     </message>
     <message>
         <source>Score</source>
-        <translation>Punkte</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Date</source>
@@ -914,6 +916,7 @@ Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translatio
     <name>TestSession</name>
     <message>
         <source>Word #%1 of %2</source>
+        <extracomment>Above the answer box during a test: which word this is, of how many.</extracomment>
         <translation>Wort %1 von %2</translation>
     </message>
 </context>
@@ -982,13 +985,13 @@ Prüfen Sie, ob in ihren Ordner geschrieben werden darf.</translation>
     </message>
     <message>
         <source>These sound files were kept:</source>
-        <translation>Diese Tondateien wurden behalten:</translation>
+        <translation>Diese Tondateien bleiben erhalten:</translation>
     </message>
     <message>
         <source>
 %1 (one of Wordlark&apos;s own sounds)</source>
         <translation>
-%1 (einer der eigenen Klänge von Wordlark)</translation>
+%1 (eine der eigenen Tondateien von Wordlark)</translation>
     </message>
     <message>
         <source>File Error</source>
