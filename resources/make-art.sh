@@ -3,7 +3,7 @@
 # renderer (MSVG), so no other SVG library is needed.
 #
 # Needs: imagemagick, fonts-dejavu-core (the SVG text uses "DejaVu Sans",
-# bold, and its semi-condensed face in the Repeat button).
+# bold). The Repeat button's caption is written by the program, not drawn here.
 # Run from anywhere:  bash resources/make-art.sh
 #
 # Note: MSVG puts pixel centres on whole coordinates, so a rect covers

@@ -720,6 +720,12 @@ Nothing was saved.</source>
         <source>Repeat the word</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Repeat</source>
+        <comment>button picture</comment>
+        <extracomment>The caption on the Repeat button&apos;s picture: a short word or two, about 30 pixels wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSpellWindow</name>

@@ -745,6 +745,12 @@ Es wurde nichts gespeichert.</translation>
         <source>Repeat the word</source>
         <translation>Wort noch mal anhören</translation>
     </message>
+    <message>
+        <source>Repeat</source>
+        <comment>button picture</comment>
+        <extracomment>The caption on the Repeat button&apos;s picture: a short word or two, about 30 pixels wide.</extracomment>
+        <translation>Noch mal</translation>
+    </message>
 </context>
 <context>
     <name>TSpellWindow</name>

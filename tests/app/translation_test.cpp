@@ -1,13 +1,16 @@
 // The German translation from the build tree: which languages load it, and a test
 // taken in German at the keyboard.
 #include "keyrun.h"
+#include "scriptedhost.h"
 #include "translations.h"
+#include "tspelldlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -54,6 +57,24 @@ QStringList Shown() {
     std::sort(texts.begin(), texts.end());
     texts.prepend(window->windowTitle());
     return texts;
+}
+
+// The Repeat button's face as a child sees it, raised.
+QImage RepeatFace() {
+    ScriptedHost host;
+    TTestXfer test{QString(), QStringLiteral("Word #1 of 1")};
+    TSpellDlg dialog(nullptr, host, test, QString());
+    const auto* repeat = dialog.findChild<QPushButton*>(QStringLiteral("repeatButton"));
+    return repeat->icon().pixmap(repeat->iconSize()).toImage();
+}
+
+// How many pixels the caption darkens, right of the question mark.
+int CaptionInk(const QImage& face) {
+    int ink = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 18; x < face.width() - 3; ++x)
+            ink += qGray(face.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
 }
 
 QStringList Sorted(QStringList texts) {
@@ -181,4 +202,20 @@ TEST(GermanTest, EscCancelsTheSetupAndTheMenusSpeakGerman) {
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Esc left the setup open";
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), KeyRun::kSamLog);
+}
+
+TEST(GermanTest, TheRepeatPictureIsCaptionedInTheUsersLanguage) {
+    const QImage english = RepeatFace();
+    QImage german;
+    {
+        German loaded;
+        ASSERT_TRUE(loaded.loaded);
+        german = RepeatFace();
+    }
+    EXPECT_EQ(english.size(), QSize(54, 38));
+    EXPECT_GT(CaptionInk(english), 40) << "no caption on the English face";
+    EXPECT_GT(CaptionInk(german), 40) << "no caption on the German face";
+    EXPECT_NE(english, german);
+    // Back in English, the same face as before.
+    EXPECT_EQ(RepeatFace(), english);
 }
