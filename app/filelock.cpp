@@ -2,6 +2,7 @@
 
 #include "hostservices.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -67,9 +68,12 @@ ReplaceResult ReplaceFileIfUnchanged(const QString& path, const std::optional<QB
 
 bool AskTryAgain(HostServices& host, QWidget* owner, const QString& path) {
     host.MessageBeep(MB_ICONEXCLAMATION);
-    return host.MessageBox(
-               owner, QStringLiteral("'%1' is in use by another Wordlark.\nTry again?").arg(path),
-               QStringLiteral("File in Use"), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return host.MessageBox(owner,
+                           QCoreApplication::translate(
+                               "FileLock", "'%1' is in use by another Wordlark.\nTry again?")
+                               .arg(path),
+                           QCoreApplication::translate("FileLock", "File in Use"),
+                           MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 } // namespace wl

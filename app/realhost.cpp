@@ -107,8 +107,10 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
                                        : QStringLiteral(":/pictures/exclamation.png")));
     TDialog::ApplyLook(box);
     if ((flags & MB_YESNO) == MB_YESNO) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        QPushButton* yes =
+            box.addButton(QCoreApplication::translate("RealHost", "&Yes"), QMessageBox::YesRole);
+        QPushButton* no =
+            box.addButton(QCoreApplication::translate("RealHost", "&No"), QMessageBox::NoRole);
         yes->setIcon(QIcon(QStringLiteral(":/pictures/yes.png")));
         no->setIcon(QIcon(QStringLiteral(":/pictures/no.png")));
         box.setDefaultButton(yes);
@@ -116,7 +118,8 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
         box.exec();
         return box.clickedButton() == yes ? IDYES : IDNO;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("RealHost", "OK"), QMessageBox::AcceptRole);
     ok->setIcon(QIcon(QStringLiteral(":/pictures/ok.png")));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

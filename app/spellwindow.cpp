@@ -206,8 +206,8 @@ bool TSpellWindow::CheckBackgroundFile() {
         QImageReader(&file).canRead())
         return true;
     settings_.BitmapOption = 0;
-    Warn(host_, isVisible() ? this : nullptr, QStringLiteral("Unable to open 'WORDLARK.BMP'"),
-         QStringLiteral("FILE ERROR"));
+    Warn(host_, isVisible() ? this : nullptr, tr("Unable to open 'WORDLARK.BMP'"),
+         tr("FILE ERROR"));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "realhost.h"
 #include "spellwindow.h"
 #include "tdialog.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QIcon>
@@ -23,6 +24,12 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// The user's language, when it has a translation installed with the program.
+void LoadOwnTranslations(QCoreApplication& app) {
+    LoadTranslations(app, QLocale::system(),
+                     {QDir(SharedDataDir()).filePath(QStringLiteral("translations"))});
+}
+
 } // namespace
 
 TWordlarkApp::TWordlarkApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -32,6 +39,7 @@ TWordlarkApp::TWordlarkApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("org.wordlark.Wordlark"));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setWindowIcon(QIcon(QStringLiteral(":/icons/wordlark.png")));
+    LoadOwnTranslations(*this);
 }
 
 TWordlarkApp::~TWordlarkApp() {
@@ -90,7 +98,8 @@ int RunWordlark(int& argc, char** argv) {
     // Answered before QApplication, which needs a display.
     const CommandLine early = ParseCommandLine(arguments, true);
     if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
-        const QCoreApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
+        LoadOwnTranslations(app);
         Print(stdout, early.action == CommandLine::Action::Help ? HelpText(arguments.value(0))
                                                                 : VersionText());
         return 0;

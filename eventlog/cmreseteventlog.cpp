@@ -26,8 +26,8 @@ void TSpellWindow::CmResetEventLog() {
         RefreshCatalogue();
         if (removed != RemoveResult::Failed)
             return;
-        text = QStringLiteral("Unable to delete the event log '%1'.\nCheck that its directory "
-                              "can be written.")
+        text = tr("Unable to delete the event log '%1'.\nCheck that its directory "
+                  "can be written.")
                    .arg(actual);
     } else {
         TrimResult trimmed = TrimLogFile(path, settings_.LogReset, LockWait);
@@ -38,14 +38,14 @@ void TSpellWindow::CmResetEventLog() {
         case TrimResult::InUse: // given up: the log is as it was, as the user chose
             return;
         case TrimResult::CannotOpen:
-            text = QStringLiteral("Error in opening log file:  '%1'\nCheck the path under menu "
-                                  "item 'Options'")
+            text = tr("Error in opening log file:  '%1'\nCheck the path under menu "
+                      "item 'Options'")
                        .arg(path);
             break;
         case TrimResult::CannotWrite:
-            text = QStringLiteral("Error in writing log file:  '%1'\nThe log has been left as "
-                                  "it was.\nCheck that its directory can be written and has "
-                                  "room.")
+            text = tr("Error in writing log file:  '%1'\nThe log has been left as "
+                      "it was.\nCheck that its directory can be written and has "
+                      "room.")
                        .arg(path);
             break;
         }

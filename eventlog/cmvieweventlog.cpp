@@ -21,12 +21,12 @@ bool TSpellWindow::ReadChosenUsersLog(LogView& view, const QString& caption) {
     const QString path = LogFileName(settings_.LastUser);
     const FileRead read = ReadLogView(path, kMaxViewedLogBytes, view);
     if (read.status == FileRead::CannotOpen) {
-        Warn(host_, this, QStringLiteral("Error in opening log file: ") + path);
+        Warn(host_, this, tr("Error in opening log file: %1").arg(path));
         return false;
     }
     if (read.status == FileRead::TooLarge) {
         Warn(host_, this,
-             QStringLiteral("The event log '%1' is too large to show here (%2 KB).")
+             tr("The event log '%1' is too large to show here (%2 KB).")
                  .arg(path, QString::number((read.size + 1023) / 1024)),
              caption);
         return false;
@@ -36,7 +36,7 @@ bool TSpellWindow::ReadChosenUsersLog(LogView& view, const QString& caption) {
 
 void TSpellWindow::CmViewEventLog() {
     LogView view;
-    if (!ReadChosenUsersLog(view, QStringLiteral("View Event Log")))
+    if (!ReadChosenUsersLog(view, tr("View Event Log")))
         return;
     for (const QString& row : std::as_const(view.rows))
         LogData.AddString(row);

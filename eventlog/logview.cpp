@@ -3,6 +3,7 @@
 #include "fileutil.h"
 #include "logtokens.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -11,6 +12,10 @@
 namespace wl {
 
 namespace {
+
+struct LogViewText {
+    Q_DECLARE_TR_FUNCTIONS(LogViewText)
+};
 
 constexpr int kFields = 5;
 constexpr qsizetype kSuffixLength = 4; // "a.m." or "p.m."
@@ -79,8 +84,8 @@ FileRead ReadLogView(const QString& path, qint64 maxBytes, LogView& view) {
 
 QString AverageRow(const QString& user, const LogView& view) {
     if (view.count == 0)
-        return QStringLiteral("No scores yet for ") + user;
-    return QStringLiteral("Average score for %1: %2")
+        return LogViewText::tr("No scores yet for %1").arg(user);
+    return LogViewText::tr("Average score for %1: %2")
         .arg(user, QString::number(view.sum / view.count));
 }
 

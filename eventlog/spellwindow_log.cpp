@@ -21,15 +21,15 @@ void TSpellWindow::AppendLogEntry() {
     case AppendResult::Written:
         break;
     case AppendResult::OpenFailed:
-        text = QStringLiteral("Error in opening log file.");
+        text = tr("Error in opening log file.");
         break;
     case AppendResult::WriteFailed:
-        text = QStringLiteral("Error in writing log file.\nThe disk may be full; this score was "
-                              "not kept.");
+        text = tr("Error in writing log file.\nThe disk may be full; this score was "
+                  "not kept.");
         break;
     case AppendResult::InUse:
         // The child has just finished a test: a score given up must be said.
-        text = QStringLiteral("This score was not kept.");
+        text = tr("This score was not kept.");
         break;
     }
     if (!text.isEmpty()) {

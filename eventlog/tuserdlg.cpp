@@ -26,7 +26,7 @@ void TUserDlg::accept() {
     const QString name = LeftWhole(ui_->userCombo->currentText(), kMaxNameChars);
     // The name leads to a log file that Reset may delete: it must not point elsewhere.
     if (const QString fault = UserNameFault(name); !fault.isEmpty()) {
-        Warn(host_, this, fault, QStringLiteral("Input User Name"));
+        Warn(host_, this, fault, tr("Input User Name"));
         ui_->userCombo->setFocus();
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "hostservices.h"
 #include "tdialog.h"
+
 #include "transferdata.h"
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -15,6 +17,8 @@ namespace wl {
 // Dialog 209: picks a user from the catalogue or takes a typed name of up to 19
 // characters. The choice goes back into the catalogue's selection only on OK.
 class TUserDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TUserDlg)
+
 public:
     TUserDlg(QWidget* parent, HostServices& host, TComboBoxData& users);
     ~TUserDlg() override;

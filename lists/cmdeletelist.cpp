@@ -24,15 +24,15 @@ void TSpellWindow::CmDeleteList() {
     if (name.isEmpty())
         return;
 
-    QString question = QStringLiteral("\nDelete Spelling List '%1'").arg(name);
     const QString listFile = settings_.ListPath + name + QStringLiteral(".lst");
-    if (DeleteSounds == 1) {
+    if (DeleteSounds == 1)
         LoadSpellingList(name);
-        question += QStringLiteral("\nand all associated sound files");
-    }
-    question += QStringLiteral("?");
-    if (host_.MessageBox(this, question, QStringLiteral("Delete Spelling List"),
-                         MB_YESNO | MB_ICONQUESTION) != IDYES)
+    const QString question =
+        (DeleteSounds == 1 ? tr("\nDelete Spelling List '%1'\nand all associated sound files?")
+                           : tr("\nDelete Spelling List '%1'?"))
+            .arg(name);
+    if (host_.MessageBox(this, question, tr("Delete Spelling List"), MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
@@ -43,8 +43,8 @@ void TSpellWindow::CmDeleteList() {
         return; // given up: nothing has been deleted
     if (removed == RemoveResult::Failed) {
         Warn(host_, this,
-             QStringLiteral("Unable to delete the spelling list file '%1'.\n"
-                            "Check that its directory can be written.")
+             tr("Unable to delete the spelling list file '%1'.\n"
+                "Check that its directory can be written.")
                  .arg(listOnDisk));
         return;
     }
@@ -74,15 +74,15 @@ void TSpellWindow::CmDeleteList() {
         return;
     QStringList groups;
     if (!failed.isEmpty())
-        groups.append(QStringLiteral("Unable to delete these sound files:\n") + failed.join(u'\n'));
+        groups.append(tr("Unable to delete these sound files:\n%1").arg(failed.join(u'\n')));
     if (!own.isEmpty()) {
-        QString group = QStringLiteral("These sound files were kept:");
+        QString group = tr("These sound files were kept:");
         for (const QString& sound : std::as_const(own))
-            group += QStringLiteral("\n%1 (one of Wordlark's own sounds)").arg(sound);
+            group += tr("\n%1 (one of Wordlark's own sounds)").arg(sound);
         groups.append(group);
     }
     Warn(host_, this, groups.join(QStringLiteral("\n\n")),
-         failed.isEmpty() ? QStringLiteral("Delete Spelling List") : QStringLiteral("File Error"));
+         failed.isEmpty() ? tr("Delete Spelling List") : tr("File Error"));
 }
 
 } // namespace wl

@@ -13,15 +13,15 @@ void TSpellWindow::CmViewEditList() {
     // An empty box saved at OK would wipe a list that only failed to open.
     const FileRead read = dialog.SetupWindow();
     if (read.status == FileRead::CannotOpen) {
-        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
+        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
         return;
     }
     // A list box of millions of lines would take the program with it.
     if (read.status == FileRead::TooLarge) {
         Warn(host_, this,
-             QStringLiteral("The spelling list '%1' is too large to edit here (%2 KB).")
+             tr("The spelling list '%1' is too large to edit here (%2 KB).")
                  .arg(path, QString::number((read.size + 1023) / 1024)),
-             QStringLiteral("View/Edit Spelling List"));
+             tr("View/Edit Spelling List"));
         return;
     }
     host_.Execute(dialog);

@@ -17,7 +17,7 @@ bool TSpellWindow::LoadSpellingList(const QString& name) {
     const QString path = settings_.ListPath + name + QStringLiteral(".lst");
     const std::optional<QStringList> entries = ReadListEntries(path);
     if (!entries) {
-        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
+        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
         return false;
     }
     QStringList words = TestWords(*entries);

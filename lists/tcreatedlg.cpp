@@ -12,8 +12,13 @@
 namespace wl {
 
 namespace {
-const QString kCaption = QStringLiteral("FILE CREATION ERROR");
-const QString kListExists = QStringLiteral("That spelling list already exists.");
+// Asked for each time, as a constant would be made before any translation is loaded.
+QString ErrorCaption() {
+    return TCreateDlg::tr("FILE CREATION ERROR");
+}
+QString ListExistsText() {
+    return TCreateDlg::tr("That spelling list already exists.");
+}
 
 // On a case-keeping disk ANIMALS.LST is the list animals all the same.
 bool ExistsInAnyCase(const QString& path) {
@@ -62,17 +67,17 @@ bool TCreateDlg::ListExists() {
     // Left behind, the empty file would be a list of that name.
     if (RemoveFile(path) == RemoveResult::Failed)
         Warn(host_, this,
-             QStringLiteral("Unable to delete the empty file '%1' made to try the name.\n"
-                            "Delete it, or it stands as an empty spelling list.")
+             tr("Unable to delete the empty file '%1' made to try the name.\n"
+                "Delete it, or it stands as an empty spelling list.")
                  .arg(path),
-             kCaption);
+             ErrorCaption());
     return false;
 }
 
 void TCreateDlg::EvNameKillFocus() {
     if (!ListExists())
         return;
-    Warn(host_, this, kListExists, kCaption);
+    Warn(host_, this, ListExistsText(), ErrorCaption());
     NameBox().clear();
     NameBox().setFocus();
 }
@@ -80,13 +85,13 @@ void TCreateDlg::EvNameKillFocus() {
 void TCreateDlg::accept() {
     const QString name = NameInBox();
     if (const QString fault = ListNameFault(name); !fault.isEmpty()) {
-        Warn(host_, this, fault, kCaption);
+        Warn(host_, this, fault, ErrorCaption());
         NameBox().setFocus();
         return;
     }
     const QString path = ListFilePath(name);
     if (ExistsInAnyCase(path)) {
-        Warn(host_, this, kListExists, kCaption);
+        Warn(host_, this, ListExistsText(), ErrorCaption());
         NameBox().setFocus();
         return;
     }
@@ -105,10 +110,10 @@ void TCreateDlg::accept() {
     }
     if (!tooLong.isEmpty()) {
         Warn(host_, this,
-             QStringLiteral("These lines are longer than %1 letters:\n%2\n"
-                            "Shorten them or split them into two lines.")
+             tr("These lines are longer than %1 letters:\n%2\n"
+                "Shorten them or split them into two lines.")
                  .arg(QString::number(kMaxEntryChars), tooLong.join(u'\n')),
-             QStringLiteral("Create Spelling List"));
+             tr("Create Spelling List"));
         WordsBox().setFocus();
         return;
     }
@@ -123,21 +128,21 @@ void TCreateDlg::accept() {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         Warn(host_, this,
-             QFileInfo::exists(path) ? kListExists
-                                     : QStringLiteral("Unable to create the spelling list file "
-                                                      "'%1':\n%2.")
+             QFileInfo::exists(path) ? ListExistsText()
+                                     : tr("Unable to create the spelling list file "
+                                          "'%1':\n%2.")
                                            .arg(path, file.errorString()),
-             kCaption);
+             ErrorCaption());
         return;
     }
     const bool written = file.write(text) == text.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        QString text = QStringLiteral("Unable to write the spelling list file '%1':\n%2.")
-                           .arg(path, file.errorString());
+        QString text =
+            tr("Unable to write the spelling list file '%1':\n%2.").arg(path, file.errorString());
         if (RemoveFile(path) == RemoveResult::Failed)
-            text += QStringLiteral("\nThe part written could not be deleted either.");
-        Warn(host_, this, text, kCaption);
+            text += tr("\nThe part written could not be deleted either.");
+        Warn(host_, this, text, ErrorCaption());
         return;
     }
     ListName = name;

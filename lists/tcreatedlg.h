@@ -3,6 +3,7 @@
 #include "hostservices.h"
 #include "tdialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,8 @@ class TLowerCaseEdit;
 // Create Spelling List: a list name and the words, one per displayed line. OK
 // writes a new list file and never replaces an existing one.
 class TCreateDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TCreateDlg)
+
 public:
     TCreateDlg(QWidget* parent, HostServices& host, const QString& listDir);
     ~TCreateDlg() override;

@@ -31,7 +31,7 @@ TViewEditDlg::TViewEditDlg(QWidget* parent, HostServices& host, const QString& l
 TViewEditDlg::~TViewEditDlg() = default;
 
 FileRead TViewEditDlg::SetupWindow() {
-    setWindowTitle(QStringLiteral("View/Edit List: %1").arg(ListName));
+    setWindowTitle(tr("View/Edit List: %1").arg(ListName));
     // Written back under the name it was found by, so that a list from an old
     // disk (ANIMALS.LST) does not get a twin in another case.
     ListFile = ResolveFileCase(ListFile);
@@ -64,10 +64,10 @@ void TViewEditDlg::EvWordDblClk(QListWidgetItem* item) {
 bool TViewEditDlg::ReplaceChangedFile() {
     host_.MessageBeep(MB_ICONEXCLAMATION);
     return host_.MessageBox(this,
-                            QStringLiteral("The spelling list '%1' has been changed or deleted by "
-                                           "another program since it was opened here.\n\n"
-                                           "Yes: replace it with the words shown here.\n"
-                                           "No: leave the file as it is and go back to the words.")
+                            tr("The spelling list '%1' has been changed or deleted by "
+                               "another program since it was opened here.\n\n"
+                               "Yes: replace it with the words shown here.\n"
+                               "No: leave the file as it is and go back to the words.")
                                 .arg(ListFile),
                             windowTitle(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
@@ -100,7 +100,7 @@ void TViewEditDlg::accept() {
             break;
         case ReplaceResult::CannotWrite:
             // The old file is whole; the dialog stays open so the edits are not lost unseen.
-            Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(ListFile));
+            Warn(host_, this, tr("Error in Writing File: %1").arg(ListFile));
             return;
         }
     }

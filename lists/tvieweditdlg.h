@@ -5,6 +5,7 @@
 #include "listfile.h"
 #include "tdialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -26,6 +27,8 @@ namespace wl {
 // with, and a file that another program changed meanwhile is replaced only when
 // the user says so.
 class TViewEditDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TViewEditDlg)
+
 public:
     TViewEditDlg(QWidget* parent, HostServices& host, const QString& listFile,
                  const QString& wavePath, std::chrono::milliseconds lockWait = kLockWait);

@@ -50,7 +50,7 @@ EventLogDocument::EventLogDocument(QString user, QList<LogRowFields> entries, QS
     : user_(std::move(user)), entries_(std::move(entries)), average_(std::move(average)) {}
 
 QString EventLogDocument::Title() const {
-    return QStringLiteral("Event log: %1").arg(user_);
+    return tr("Event log: %1").arg(user_);
 }
 
 QStringList EventLogDocument::Lists() const {
@@ -118,7 +118,8 @@ void EventLogDocument::PaintPage(QPainter& painter, int page, QSizeF area) const
 
     painter.setPen(Qt::black);
     painter.setFont(PrintFont(kTitlePixels, true));
-    const QString title = page == 0 ? Title() : Title() + QStringLiteral(" (continued)");
+    //: The title of every page after the first.
+    const QString title = page == 0 ? Title() : tr("%1 (continued)").arg(Title());
     painter.drawText(QRectF(0, 0, area.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignTop,
                      QFontMetricsF(painter.font()).elidedText(title, Qt::ElideRight, area.width()));
     qreal y = kTitleHeight;
@@ -135,8 +136,7 @@ void EventLogDocument::PaintPage(QPainter& painter, int page, QSizeF area) const
     };
     if (here.rows > 0 || (page == 0 && entries_.isEmpty())) {
         painter.setFont(PrintFont(kTextPixels, true));
-        const std::array<QString, 4> headings{QStringLiteral("List"), QStringLiteral("Score"),
-                                              QStringLiteral("Date"), QStringLiteral("Time")};
+        const std::array<QString, 4> headings{tr("List"), tr("Score"), tr("Date"), tr("Time")};
         for (int c = 0; c < static_cast<int>(headings.size()); ++c)
             cell(c, headings.at(static_cast<size_t>(c)));
         painter.drawLine(QPointF(0, y + kRowHeight), QPointF(area.width(), y + kRowHeight));
@@ -164,7 +164,7 @@ void EventLogDocument::PaintChart(QPainter& painter, const QRectF& place) const 
     painter.setPen(Qt::black);
     painter.setFont(PrintFont(kTextPixels + 1, true));
     painter.drawText(QRectF(place.left(), place.top(), place.width(), kChartTitleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Scores over time"));
+                     Qt::AlignLeft | Qt::AlignVCenter, tr("Scores over time"));
     const QRectF plot(place.left() + kScaleWidth, place.top() + kChartTitleHeight,
                       place.width() - kScaleWidth, kPlotHeight);
 

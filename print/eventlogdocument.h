@@ -3,6 +3,7 @@
 #include "logview.h"
 #include "pagedocument.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <vector>
@@ -13,6 +14,8 @@ namespace wl {
 // as many pages as it takes, the average as View Event Log gives it, and a chart of
 // the scores in the order taken, one line for each list, with a legend.
 class EventLogDocument final : public PageDocument {
+    Q_DECLARE_TR_FUNCTIONS(EventLogDocument)
+
 public:
     EventLogDocument(QString user, QList<LogRowFields> entries, QString average);
 

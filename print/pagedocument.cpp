@@ -1,5 +1,6 @@
 #include "pagedocument.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -26,8 +27,9 @@ void PaintWholePage(const PageDocument& document, QPainter& painter, int page, i
     painter.setFont(PrintFont(kFooterPixels));
     painter.setPen(Qt::black);
     const QRectF footer(0, area.height() - kFooterHeight, area.width(), kFooterHeight);
-    painter.drawText(footer, Qt::AlignBottom | Qt::AlignHCenter,
-                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+    painter.drawText(
+        footer, Qt::AlignBottom | Qt::AlignHCenter,
+        QCoreApplication::translate("PageDocument", "Page %1 of %2").arg(page + 1).arg(pages));
 }
 
 } // namespace
@@ -94,7 +96,7 @@ QString WritePdf(const PageDocument& document, const QPageLayout& layout, const 
     }
     if (!painted) {
         file.cancelWriting();
-        return QStringLiteral("The pages could not be drawn.");
+        return QCoreApplication::translate("PageDocument", "The pages could not be drawn.");
     }
     if (!file.commit())
         return file.errorString();

@@ -26,8 +26,7 @@ SpellingListDocument::SpellingListDocument(QString list, QStringList words, Shee
     : list_(std::move(list)), words_(std::move(words)), sheet_(sheet) {}
 
 QString SpellingListDocument::Title() const {
-    return (sheet_ == Sheet::WordList ? QStringLiteral("Spelling list: %1")
-                                      : QStringLiteral("Spelling test: %1"))
+    return (sheet_ == Sheet::WordList ? tr("Spelling list: %1") : tr("Spelling test: %1"))
         .arg(list_);
 }
 
@@ -60,7 +59,8 @@ void SpellingListDocument::PaintPage(QPainter& painter, int page, QSizeF area) c
 
     painter.setPen(Qt::black);
     painter.setFont(PrintFont(kTitlePixels, true));
-    const QString title = page == 0 ? Title() : Title() + QStringLiteral(" (continued)");
+    //: The title of every page after the first.
+    const QString title = page == 0 ? Title() : tr("%1 (continued)").arg(Title());
     painter.drawText(QRectF(0, 0, area.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignTop,
                      QFontMetricsF(painter.font()).elidedText(title, Qt::ElideRight, area.width()));
     qreal y = kTitleHeight;
@@ -69,14 +69,16 @@ void SpellingListDocument::PaintPage(QPainter& painter, int page, QSizeF area) c
         const QFontMetricsF metrics(painter.font());
         const qreal baseline = y + kNameDateHeight - 14;
         const qreal half = area.width() * 0.6;
-        painter.drawText(QPointF(0, baseline), QStringLiteral("Name"));
-        painter.drawLine(
-            QPointF(metrics.horizontalAdvance(QStringLiteral("Name")) + kGap, baseline),
-            QPointF(half - 2 * kGap, baseline));
-        painter.drawText(QPointF(half, baseline), QStringLiteral("Date"));
-        painter.drawLine(
-            QPointF(half + metrics.horizontalAdvance(QStringLiteral("Date")) + kGap, baseline),
-            QPointF(area.width(), baseline));
+        //: Where the child writes a name on the test sheet, before a line.
+        const QString name = tr("Name");
+        //: Where the child writes the day's date on the test sheet, before a line.
+        const QString date = tr("Date");
+        painter.drawText(QPointF(0, baseline), name);
+        painter.drawLine(QPointF(metrics.horizontalAdvance(name) + kGap, baseline),
+                         QPointF(half - 2 * kGap, baseline));
+        painter.drawText(QPointF(half, baseline), date);
+        painter.drawLine(QPointF(half + metrics.horizontalAdvance(date) + kGap, baseline),
+                         QPointF(area.width(), baseline));
         y += kNameDateHeight;
     }
 

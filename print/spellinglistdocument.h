@@ -2,6 +2,7 @@
 
 #include "pagedocument.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace wl {
@@ -9,6 +10,8 @@ namespace wl {
 // A spelling list on paper: the words numbered in large clear type, or a test sheet
 // with a numbered line for each answer under lines for the child's name and the date.
 class SpellingListDocument final : public PageDocument {
+    Q_DECLARE_TR_FUNCTIONS(SpellingListDocument)
+
 public:
     enum class Sheet { WordList, TestSheet };
 

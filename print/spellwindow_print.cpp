@@ -25,34 +25,32 @@ void TSpellWindow::CmPrintSpellingList() {
     const QString path = settings_.ListPath + list + QStringLiteral(".lst");
     const std::optional<QStringList> entries = ReadListEntries(path);
     if (!entries) {
-        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
+        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
         return;
     }
     // The words a test of the list would ask, no more.
     const QStringList words = TestWords(*entries);
     if (words.isEmpty()) {
         Warn(host_, this,
-             QStringLiteral("The spelling list '%1' has no words to print.\n"
-                            "Add some words with 'View/Edit Spelling List'.")
+             tr("The spelling list '%1' has no words to print.\n"
+                "Add some words with 'View/Edit Spelling List'.")
                  .arg(list),
-             QStringLiteral("Print Spelling List"));
+             tr("Print Spelling List"));
         return;
     }
     std::vector<TPrintPreviewDlg::Form> forms;
-    forms.push_back(
-        {QStringLiteral("&Word list"), std::make_unique<SpellingListDocument>(
+    forms.push_back({tr("&Word list"), std::make_unique<SpellingListDocument>(
                                            list, words, SpellingListDocument::Sheet::WordList)});
-    forms.push_back(
-        {QStringLiteral("&Test sheet"), std::make_unique<SpellingListDocument>(
+    forms.push_back({tr("&Test sheet"), std::make_unique<SpellingListDocument>(
                                             list, words, SpellingListDocument::Sheet::TestSheet)});
-    TPrintPreviewDlg preview(this, host_, QStringLiteral("Print Spelling List: %1").arg(list), list,
-                             PageLayout, std::move(forms));
+    TPrintPreviewDlg preview(this, host_, tr("Print Spelling List: %1").arg(list), list, PageLayout,
+                             std::move(forms));
     host_.Execute(preview);
 }
 
 void TSpellWindow::CmPrintEventLog() {
     LogView view;
-    if (!ReadChosenUsersLog(view, QStringLiteral("Print Event Log")))
+    if (!ReadChosenUsersLog(view, tr("Print Event Log")))
         return;
     const QString& user = settings_.LastUser;
     QList<LogRowFields> entries;
@@ -60,11 +58,10 @@ void TSpellWindow::CmPrintEventLog() {
     for (const QString& row : std::as_const(view.rows))
         entries.append(SplitLogRow(row));
     std::vector<TPrintPreviewDlg::Form> forms;
-    forms.push_back(
-        {QStringLiteral("&Event log"),
-         std::make_unique<EventLogDocument>(user, std::move(entries), AverageRow(user, view))});
-    TPrintPreviewDlg preview(this, host_, QStringLiteral("Print Event Log: %1").arg(user), user,
-                             PageLayout, std::move(forms));
+    forms.push_back({tr("&Event log"), std::make_unique<EventLogDocument>(user, std::move(entries),
+                                                                          AverageRow(user, view))});
+    TPrintPreviewDlg preview(this, host_, tr("Print Event Log: %1").arg(user), user, PageLayout,
+                             std::move(forms));
     host_.Execute(preview);
 }
 

@@ -38,27 +38,27 @@ QSpinBox* MarginBox(QWidget* parent, const char* name, const QString& accessible
 TPageSetupDlg::TPageSetupDlg(QWidget* parent, QPageLayout& layout)
     : TDialog(parent), layout_(layout) {
     setObjectName(QStringLiteral("TPageSetupDlg"));
-    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowTitle(tr("Print Setup"));
     auto* column = new QVBoxLayout(this);
 
     auto* paper = new QFormLayout;
     sizeCombo_ = new QComboBox(this);
     sizeCombo_->setObjectName(QStringLiteral("sizeCombo"));
-    sizeCombo_->setAccessibleName(QStringLiteral("Paper size"));
+    sizeCombo_->setAccessibleName(tr("Paper size"));
     for (const QPageSize::PageSizeId id : kSizes)
         sizeCombo_->addItem(QPageSize::name(id), static_cast<int>(id));
     const int current = sizeCombo_->findData(static_cast<int>(layout.pageSize().id()));
     sizeCombo_->setCurrentIndex(current < 0 ? 0 : current);
-    auto* sizeLabel = new QLabel(QStringLiteral("Paper &size:"), this);
+    auto* sizeLabel = new QLabel(tr("Paper &size:"), this);
     sizeLabel->setBuddy(sizeCombo_);
     paper->addRow(sizeLabel, sizeCombo_);
     column->addLayout(paper);
 
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
+    auto* orientation = new QGroupBox(tr("Orientation"), this);
     auto* orientationRow = new QHBoxLayout(orientation);
-    portraitRadio_ = new QRadioButton(QStringLiteral("P&ortrait"), orientation);
+    portraitRadio_ = new QRadioButton(tr("P&ortrait"), orientation);
     portraitRadio_->setObjectName(QStringLiteral("portraitRadio"));
-    landscapeRadio_ = new QRadioButton(QStringLiteral("&Landscape"), orientation);
+    landscapeRadio_ = new QRadioButton(tr("&Landscape"), orientation);
     landscapeRadio_->setObjectName(QStringLiteral("landscapeRadio"));
     (layout.orientation() == QPageLayout::Landscape ? landscapeRadio_ : portraitRadio_)
         ->setChecked(true);
@@ -66,18 +66,17 @@ TPageSetupDlg::TPageSetupDlg(QWidget* parent, QPageLayout& layout)
     orientationRow->addWidget(landscapeRadio_);
     column->addWidget(orientation);
 
-    auto* margins = new QGroupBox(QStringLiteral("Margins"), this);
+    auto* margins = new QGroupBox(tr("Margins"), this);
     auto* marginForm = new QFormLayout(margins);
     const QMarginsF mm = layout.margins(QPageLayout::Millimeter);
-    topSpin_ = MarginBox(margins, "topSpin", QStringLiteral("Top margin"), mm.top());
-    bottomSpin_ = MarginBox(margins, "bottomSpin", QStringLiteral("Bottom margin"), mm.bottom());
-    leftSpin_ = MarginBox(margins, "leftSpin", QStringLiteral("Left margin"), mm.left());
-    rightSpin_ = MarginBox(margins, "rightSpin", QStringLiteral("Right margin"), mm.right());
-    const std::array<std::pair<QString, QSpinBox*>, 4> rows{
-        {{QStringLiteral("&Top:"), topSpin_},
-         {QStringLiteral("&Bottom:"), bottomSpin_},
-         {QStringLiteral("L&eft:"), leftSpin_},
-         {QStringLiteral("&Right:"), rightSpin_}}};
+    topSpin_ = MarginBox(margins, "topSpin", tr("Top margin"), mm.top());
+    bottomSpin_ = MarginBox(margins, "bottomSpin", tr("Bottom margin"), mm.bottom());
+    leftSpin_ = MarginBox(margins, "leftSpin", tr("Left margin"), mm.left());
+    rightSpin_ = MarginBox(margins, "rightSpin", tr("Right margin"), mm.right());
+    const std::array<std::pair<QString, QSpinBox*>, 4> rows{{{tr("&Top:"), topSpin_},
+                                                             {tr("&Bottom:"), bottomSpin_},
+                                                             {tr("L&eft:"), leftSpin_},
+                                                             {tr("&Right:"), rightSpin_}}};
     for (const auto& row : rows) {
         auto* label = new QLabel(row.first, margins);
         label->setBuddy(row.second);
@@ -86,10 +85,10 @@ TPageSetupDlg::TPageSetupDlg(QWidget* parent, QPageLayout& layout)
     column->addWidget(margins);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -2,6 +2,7 @@
 
 #include "tdialog.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 
 class QComboBox;
@@ -13,6 +14,8 @@ namespace wl {
 // Print Setup: the paper size, the orientation and the margins every printed page
 // and PDF file takes until the program ends. The layout changes only on OK.
 class TPageSetupDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TPageSetupDlg)
+
 public:
     TPageSetupDlg(QWidget* parent, QPageLayout& layout);
     ~TPageSetupDlg() override;

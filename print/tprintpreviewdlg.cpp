@@ -26,7 +26,10 @@ constexpr int kDialogWidth = 560;
 constexpr int kDialogHeight = 700;
 // A log of years shows its first pages only: every page is an image in memory.
 constexpr int kShownPages = 40;
-const QString kSaveCaption = QStringLiteral("Save as PDF");
+// Asked for each time, as a constant would be made before any translation is loaded.
+QString SaveCaption() {
+    return TPrintPreviewDlg::tr("Save as PDF");
+}
 } // namespace
 
 TPrintPreviewDlg::TPrintPreviewDlg(QWidget* parent, HostServices& host, const QString& caption,
@@ -62,7 +65,7 @@ TPrintPreviewDlg::TPrintPreviewDlg(QWidget* parent, HostServices& host, const QS
 
     pageView_ = new QScrollArea(this);
     pageView_->setObjectName(QStringLiteral("pageView"));
-    pageView_->setAccessibleName(QStringLiteral("Pages"));
+    pageView_->setAccessibleName(tr("Pages"));
     pageView_->setFocusPolicy(Qt::StrongFocus);
     pageView_->setBackgroundRole(QPalette::Dark);
     pageView_->setWidgetResizable(true);
@@ -79,11 +82,11 @@ TPrintPreviewDlg::TPrintPreviewDlg(QWidget* parent, HostServices& host, const QS
     column->addWidget(pageCount_);
 
     auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("&Print…"), this);
+    auto* print = new QPushButton(tr("&Print…"), this);
     print->setObjectName(QStringLiteral("printButton"));
-    auto* save = new QPushButton(QStringLiteral("Save as P&DF…"), this);
+    auto* save = new QPushButton(tr("Save as P&DF…"), this);
     save->setObjectName(QStringLiteral("saveButton"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cancelButton"));
     close->setDefault(true);
     buttons->addStretch();
@@ -126,13 +129,11 @@ void TPrintPreviewDlg::ShowPages() {
         pageColumn_->addWidget(sheet);
     }
     if (shown < pages_) {
-        pageCount_->setText(
-            QStringLiteral("%1 pages; the first %2 are shown, and all are printed and saved")
-                .arg(pages_)
-                .arg(shown));
+        pageCount_->setText(tr("%1 pages; the first %2 are shown, and all are printed and saved")
+                                .arg(pages_)
+                                .arg(shown));
     } else {
-        pageCount_->setText(pages_ == 1 ? QStringLiteral("1 page")
-                                        : QStringLiteral("%1 pages").arg(pages_));
+        pageCount_->setText(pages_ == 1 ? tr("1 page") : tr("%1 pages").arg(pages_));
     }
 }
 
@@ -155,14 +156,13 @@ void TPrintPreviewDlg::CmPrint() {
         return;
     case PrintResult::NoPrinter:
         host_.MessageBox(this,
-                         QStringLiteral("No printer is installed.\n"
-                                        "The pages can be saved as a PDF file instead."),
-                         QStringLiteral("Print"), MB_OK | MB_ICONEXCLAMATION);
+                         tr("No printer is installed.\n"
+                            "The pages can be saved as a PDF file instead."),
+                         tr("Print"), MB_OK | MB_ICONEXCLAMATION);
         CmSaveAsPdf();
         return;
     case PrintResult::Failed:
-        Warn(host_, this, QStringLiteral("The pages could not be printed."),
-             QStringLiteral("Print"));
+        Warn(host_, this, tr("The pages could not be printed."), tr("Print"));
         return;
     }
 }
@@ -170,7 +170,7 @@ void TPrintPreviewDlg::CmPrint() {
 void TPrintPreviewDlg::CmSaveAsPdf() {
     const QString suggested = QDir(DefaultFolder()).filePath(fileStem_ + QStringLiteral(".pdf"));
     const QString path =
-        host_.GetSaveFileName(this, kSaveCaption, suggested, QStringLiteral("PDF files (*.pdf)"));
+        host_.GetSaveFileName(this, SaveCaption(), suggested, tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     // A log of years takes seconds to write.
@@ -178,9 +178,8 @@ void TPrintPreviewDlg::CmSaveAsPdf() {
     const QString why = WritePdf(Document(), layout_, path);
     QApplication::restoreOverrideCursor();
     if (!why.isEmpty())
-        Warn(host_, this,
-             QStringLiteral("The PDF file '%1' could not be written.\n%2").arg(path, why),
-             kSaveCaption);
+        Warn(host_, this, tr("The PDF file '%1' could not be written.\n%2").arg(path, why),
+             SaveCaption());
 }
 
 } // namespace wl

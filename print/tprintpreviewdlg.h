@@ -4,6 +4,7 @@
 #include "pagedocument.h"
 #include "tdialog.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QString>
 
@@ -22,6 +23,8 @@ namespace wl {
 // it has more than one, and prints them or saves them as a PDF file. The file name
 // offered is `fileStem`.pdf in the user's documents folder.
 class TPrintPreviewDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TPrintPreviewDlg)
+
 public:
     struct Form {
         QString label; // the choice's text, with its mnemonic

@@ -12,7 +12,7 @@ void TSpellWindow::CmRecordWords() {
     const QString path = settings_.ListPath + settings_.LastList + QStringLiteral(".lst");
     const std::optional<QStringList> entries = ReadListEntries(path);
     if (!entries) {
-        Warn(host_, this, QStringLiteral("Error in Opening File: %1").arg(path));
+        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
         return;
     }
     // The words a test asks: blank and one-letter lines are none.
@@ -23,10 +23,10 @@ void TSpellWindow::CmRecordWords() {
     }
     if (words.isEmpty()) {
         Warn(host_, this,
-             QStringLiteral("The spelling list '%1' has no words to record.\n"
-                            "Add some words with 'View/Edit Spelling List'.")
+             tr("The spelling list '%1' has no words to record.\n"
+                "Add some words with 'View/Edit Spelling List'.")
                  .arg(settings_.LastList),
-             QStringLiteral("Record Words"));
+             tr("Record Words"));
         return;
     }
     TRecordDlg dialog(this, host_, settings_.LastList, words, settings_.WavePath);

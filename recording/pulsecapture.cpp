@@ -2,6 +2,8 @@
 
 #include "pulseclient.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace wl {
@@ -19,7 +21,8 @@ struct PulseCapture::Stream : PulseClient {
             Fail(NoServer());
             break;
         case Start::NotStarted:
-            Fail(QStringLiteral("The sound system could not be started."));
+            Fail(QCoreApplication::translate("PulseCapture",
+                                             "The sound system could not be started."));
             break;
         }
     }
@@ -28,7 +31,7 @@ struct PulseCapture::Stream : PulseClient {
     Stream& operator=(const Stream&) = delete;
 
     QString NoServer() const {
-        return QStringLiteral("No sound server could be reached (%1).")
+        return QCoreApplication::translate("PulseCapture", "No sound server could be reached (%1).")
             .arg(QString::fromUtf8(pa.pa_strerror(pa.pa_context_errno(context))));
     }
 
@@ -51,7 +54,8 @@ struct PulseCapture::Stream : PulseClient {
         const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
         stream = pa.pa_stream_new(context, "Wordlark recording", &spec, nullptr);
         if (stream == nullptr) {
-            Fail(QStringLiteral("The sound server refused a recording."));
+            Fail(QCoreApplication::translate("PulseCapture",
+                                             "The sound server refused a recording."));
             return;
         }
         pa.pa_stream_set_state_callback(stream, &Stream::OnStreamState, this);
@@ -70,7 +74,8 @@ struct PulseCapture::Stream : PulseClient {
     }
 
     QString NoInput() const {
-        return QStringLiteral("There is no input device to record from (%1).")
+        return QCoreApplication::translate("PulseCapture",
+                                           "There is no input device to record from (%1).")
             .arg(QString::fromUtf8(pa.pa_strerror(pa.pa_context_errno(context))));
     }
 
@@ -140,7 +145,8 @@ Capture::State PulseCapture::CurrentState() {
 
 QString PulseCapture::Failure() {
     if (!stream_)
-        return QStringLiteral("The sound library (libpulse) is not installed.");
+        return QCoreApplication::translate("PulseCapture",
+                                           "The sound library (libpulse) is not installed.");
     if (stream_->loop == nullptr)
         return stream_->failure;
     const Stream::Lock lock(*stream_);

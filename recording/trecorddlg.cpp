@@ -52,7 +52,7 @@ TRecordDlg::TRecordDlg(QWidget* parent, HostServices& host, const QString& listN
       ui_(std::make_unique<Ui::TRecordDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
-    setWindowTitle(QStringLiteral("Record Words: %1").arg(listName));
+    setWindowTitle(tr("Record Words: %1").arg(listName));
     QHeaderView& header = *ui_->wordList->header();
     header.setSectionsMovable(false);
     header.resizeSection(0, 110);
@@ -92,13 +92,13 @@ void TRecordDlg::RefreshStatus() {
         QString status;
         switch (StateOf(files.at(i))) {
         case SoundState::Recorded:
-            status = QStringLiteral("Recorded");
+            status = tr("Recorded");
             break;
         case SoundState::Missing:
-            status = QStringLiteral("Voice (no recording)");
+            status = tr("Voice (no recording)");
             break;
         case SoundState::Unplayable:
-            status = QStringLiteral("Voice (recording cannot be played)");
+            status = tr("Voice (recording cannot be played)");
             break;
         }
         // The sound name keeps eight letters, so "grandmother" and "grandmothers" share one
@@ -106,7 +106,7 @@ void TRecordDlg::RefreshStatus() {
         for (int j = 0; j < words_.size(); ++j) {
             if (j != i && words_.at(j) != words_.at(i) &&
                 files.at(j).compare(files.at(i), Qt::CaseInsensitive) == 0) {
-                status += QStringLiteral(", shares %1 with \"%2\"")
+                status += tr(", shares %1 with \"%2\"")
                               .arg(QFileInfo(files.at(i)).fileName(), words_.at(j));
                 break;
             }
@@ -130,17 +130,16 @@ void TRecordDlg::StartTake() {
     // A sound name such as "and/or.wav" names a file in another folder.
     if (WordSoundFileName(word).contains(u'/')) {
         Warn(host_, this,
-             QStringLiteral("'%1' cannot be recorded: its sound file name would hold a '/'.")
-                 .arg(word),
+             tr("'%1' cannot be recorded: its sound file name would hold a '/'.").arg(word),
              windowTitle());
         return;
     }
     const QString file = SoundFile(word);
     if (IsOwnSound(file) &&
         host_.MessageBox(this,
-                         QStringLiteral("The sound of '%1' is %2, one of Wordlark's own sounds, "
-                                        "which the program plays itself.\n\n"
-                                        "Record '%1' and replace it?")
+                         tr("The sound of '%1' is %2, one of Wordlark's own sounds, "
+                            "which the program plays itself.\n\n"
+                            "Record '%1' and replace it?")
                              .arg(word, file),
                          windowTitle(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
@@ -150,7 +149,7 @@ void TRecordDlg::StartTake() {
     capture_ = host_.StartCapture(kRecordRate);
     lastData_ = Clock::now();
     ShowRecording(true);
-    ui_->statusLabel->setText(QStringLiteral("Opening the input for '%1'...").arg(word));
+    ui_->statusLabel->setText(tr("Opening the input for '%1'...").arg(word));
     poll_.start();
 }
 
@@ -161,7 +160,7 @@ void TRecordDlg::PollTake() {
     if (state == Capture::State::Failed) {
         const QString why = capture_->Failure();
         EndTake(false);
-        Warn(host_, this, why + QStringLiteral("\n\nNothing was recorded."), windowTitle());
+        Warn(host_, this, why + tr("\n\nNothing was recorded."), windowTitle());
         return;
     }
     const std::size_t before = take_.size();
@@ -172,7 +171,7 @@ void TRecordDlg::PollTake() {
         const double peak = PeakDbfs(take_.data() + before, take_.size() - before);
         const double share = (std::max(peak, kMeterFloorDbfs) - kMeterFloorDbfs) / -kMeterFloorDbfs;
         ui_->levelMeter->setValue(int(std::lround(share * 100)));
-        ui_->statusLabel->setText(QStringLiteral("Recording '%1': %2 s of %3 s")
+        ui_->statusLabel->setText(tr("Recording '%1': %2 s of %3 s")
                                       .arg(takeWord_, Seconds(take_.size()))
                                       .arg(kMaxTakeSeconds));
     }
@@ -185,10 +184,10 @@ void TRecordDlg::PollTake() {
         const bool opened = state == Capture::State::Recording;
         EndTake(false);
         Warn(host_, this,
-             opened ? QStringLiteral("No sound arrived from the input device for 2 seconds.\n"
-                                     "Check that a microphone is plugged in.\n\n"
-                                     "Nothing was saved.")
-                    : QStringLiteral("The sound server did not answer.\n\nNothing was recorded."),
+             opened ? tr("No sound arrived from the input device for 2 seconds.\n"
+                         "Check that a microphone is plugged in.\n\n"
+                         "Nothing was saved.")
+                    : tr("The sound server did not answer.\n\nNothing was recorded."),
              windowTitle());
     }
 }
@@ -203,7 +202,7 @@ void TRecordDlg::EndTake(bool keep) {
     std::vector<std::int16_t> take = std::move(take_);
     take_.clear();
     if (!keep) {
-        ui_->statusLabel->setText(QStringLiteral("The take of '%1' was discarded.").arg(takeWord_));
+        ui_->statusLabel->setText(tr("The take of '%1' was discarded.").arg(takeWord_));
         return;
     }
     take.resize(std::min(take.size(), kMaxTakeSamples));
@@ -217,19 +216,19 @@ void TRecordDlg::SaveTake(const std::vector<std::int16_t>& take) {
         break;
     case ProcessedTake::Empty:
     case ProcessedTake::DigitalSilence:
-        ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
+        ui_->statusLabel->setText(tr("Nothing was saved."));
         Warn(host_, this,
-             QStringLiteral("The input device delivered only silence.\n"
-                            "Check that a microphone is plugged in and not muted.\n\n"
-                            "Nothing was saved."),
+             tr("The input device delivered only silence.\n"
+                "Check that a microphone is plugged in and not muted.\n\n"
+                "Nothing was saved."),
              windowTitle());
         return;
     case ProcessedTake::TooQuiet:
-        ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
+        ui_->statusLabel->setText(tr("Nothing was saved."));
         Warn(host_, this,
-             QStringLiteral("The recording was too quiet to use: nothing in it reached %1 dB.\n"
-                            "Speak closer to the microphone or turn its level up.\n\n"
-                            "Nothing was saved.")
+             tr("The recording was too quiet to use: nothing in it reached %1 dB.\n"
+                "Speak closer to the microphone or turn its level up.\n\n"
+                "Nothing was saved.")
                  .arg(kTrimThresholdDbfs),
              windowTitle());
         return;
@@ -239,17 +238,16 @@ void TRecordDlg::SaveTake(const std::vector<std::int16_t>& take) {
     // to make it shows as the failure to write.
     QDir().mkpath(QFileInfo(file).path());
     if (!SaveMonoWave(file, processed.samples, kRecordRate)) {
-        ui_->statusLabel->setText(QStringLiteral("Nothing was saved."));
-        Warn(host_, this, QStringLiteral("Error in Writing File: %1").arg(file));
+        ui_->statusLabel->setText(tr("Nothing was saved."));
+        Warn(host_, this, tr("Error in Writing File: %1").arg(file));
         return;
     }
-    ui_->statusLabel->setText(
-        QStringLiteral("Saved %1 (%2 s).").arg(file, Seconds(processed.samples.size())));
+    ui_->statusLabel->setText(tr("Saved %1 (%2 s).").arg(file, Seconds(processed.samples.size())));
     RefreshStatus();
 }
 
 void TRecordDlg::ShowRecording(bool recording) {
-    ui_->recordButton->setText(recording ? QStringLiteral("&Stop") : QStringLiteral("&Record"));
+    ui_->recordButton->setText(recording ? tr("&Stop") : tr("&Record"));
     // The word stays the one being recorded, and the take is not played over.
     ui_->wordList->setEnabled(!recording);
     ui_->playButton->setEnabled(!recording);

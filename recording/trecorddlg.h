@@ -4,6 +4,7 @@
 #include "hostservices.h"
 #include "tdialog.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -24,6 +25,8 @@ namespace wl {
 // close. A take is trimmed, normalised and written over the word's sound file only when it
 // ends well; Esc while recording throws the take away and leaves the dialog open.
 class TRecordDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TRecordDlg)
+
 public:
     TRecordDlg(QWidget* parent, HostServices& host, const QString& listName, QStringList words,
                const QString& wavePath);

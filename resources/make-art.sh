@@ -2,8 +2,8 @@
 # Re-renders every picture from its SVG source with ImageMagick's own SVG
 # renderer (MSVG), so no other SVG library is needed.
 #
-# Needs: imagemagick, librsvg2-bin (icon sizes), fonts-dejavu-core (the SVG text uses "DejaVu Sans",
-# bold, and its semi-condensed face in the Repeat button).
+# Needs: imagemagick, librsvg2-bin (icon sizes), fonts-dejavu-core (the SVG text uses
+# "DejaVu Sans", bold). The Repeat button's caption is written by the program, not drawn here.
 # Run from anywhere:  bash resources/make-art.sh
 #
 # Note: MSVG puts pixel centres on whole coordinates, so a rect covers

@@ -10,9 +10,9 @@ void TSpellWindow::ReadSettings() {
     settings_ = read.value_or(Settings{});
     if (!read) {
         Warn(host_, nullptr,
-             QStringLiteral("Error in opening WORDLARK.INI\nWordlark will recreate "
-                            "file.\nCheck 'Options' to set your\ndirectories and/or "
-                            "options."));
+             tr("Error in opening WORDLARK.INI\nWordlark will recreate "
+                "file.\nCheck 'Options' to set your\ndirectories and/or "
+                "options."));
     }
 }
 
@@ -20,8 +20,8 @@ void TSpellWindow::WriteSettings() {
     // On failure the old file stays whole; say so, or the changes vanish unseen.
     if (!WriteSettingsFile(SettingsFileName, settings_)) {
         Warn(host_, nullptr,
-             QStringLiteral("Error in writing WORDLARK.INI\nThe settings of this "
-                            "run could not be saved."));
+             tr("Error in writing WORDLARK.INI\nThe settings of this "
+                "run could not be saved."));
     }
 }
 

@@ -43,10 +43,10 @@ void TSpellWindow::CmTakeTest() {
             switch (cue.kind) {
             case TestCue::NoWords:
                 Warn(host_, this,
-                     QStringLiteral("The spelling list '%1' has no words to test.\n"
-                                    "Add some words with 'View/Edit Spelling List'.")
+                     tr("The spelling list '%1' has no words to test.\n"
+                        "Add some words with 'View/Edit Spelling List'.")
                          .arg(settings_.LastList),
-                     QStringLiteral("Take Test"));
+                     tr("Take Test"));
                 break;
             case TestCue::PlayPrompt:
                 PlayWordPrompt(dialog.Word, cue.word);
@@ -67,8 +67,8 @@ void TSpellWindow::CmTakeTest() {
                 PlayWrongSound(cue.number);
                 break;
             case TestCue::ShowCorrectSpelling:
-                Warn(host_, this, QStringLiteral("\nThe Correct Spelling Is:\n\n%1").arg(cue.word),
-                     QStringLiteral("Correct Spelling"));
+                Warn(host_, this, tr("\nThe Correct Spelling Is:\n\n%1").arg(cue.word),
+                     tr("Correct Spelling"));
                 break;
             case TestCue::PlayFanfare:
                 PlaySound(host_, settings_.WavePath + QStringLiteral("tada.wav"),

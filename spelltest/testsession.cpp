@@ -1,5 +1,7 @@
 #include "testsession.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace wl {
@@ -130,7 +132,10 @@ void TestSession::NextWord(std::vector<TestCue>& cues) {
 }
 
 QString TestSession::Caption() const {
-    return QStringLiteral("Word #%1 of %2").arg(index_ + 1).arg(wordCount_);
+    //: Above the answer box during a test: which word this is, of how many.
+    return QCoreApplication::translate("TestSession", "Word #%1 of %2")
+        .arg(index_ + 1)
+        .arg(wordCount_);
 }
 
 } // namespace wl

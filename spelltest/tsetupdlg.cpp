@@ -74,7 +74,7 @@ void TSetupDlg::accept() {
     // A blank in the name would shift every later field of the event log, and a
     // separator would put the log outside its directory.
     if (const QString fault = UserNameFault(user); testMode_ == 1 && !fault.isEmpty()) {
-        Warn(host_, this, fault, QStringLiteral("Wordlark Setup"));
+        Warn(host_, this, fault, tr("Wordlark Setup"));
         ui_->userCombo->setFocus();
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "hostservices.h"
 #include "tdialog.h"
+
 #include "transferdata.h"
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -15,6 +17,8 @@ namespace wl {
 // Chooses a user and a spelling list before a test (test mode 1), or only a list
 // (mode 0). Fills its controls from the catalogue and copies the choice back on OK.
 class TSetupDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TSetupDlg)
+
 public:
     TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, TListBoxData& lists,
               int testMode);

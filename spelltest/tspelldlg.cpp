@@ -6,6 +6,8 @@
 #include "wordsound.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 namespace wl {
 
@@ -14,6 +16,22 @@ constexpr int kAnswerChars = 19;
 constexpr int kScoreChars = 5;
 // The score dialog's height with the practice button under OK.
 constexpr int kPracticeHeight = 226;
+
+// A face of the Repeat button: its picture, with the caption written beside the
+// question mark in the user's language; a pushed face has it one pixel lower right.
+QIcon RepeatFace(const QString& picture, const QString& caption, int shift, QColor ink) {
+    QPixmap face(picture);
+    QPainter painter(&face);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRect(17 + shift, 3 + shift, 35, 32), Qt::AlignCenter | Qt::TextWordWrap,
+                     caption);
+    return QIcon(face);
+}
 } // namespace
 
 TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
@@ -26,13 +44,17 @@ TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
     ui_->answerEdit->setMaxLength(kAnswerChars);
     KeepWholeCharacters(*ui_->answerEdit);
 
-    const QIcon face(QStringLiteral(":/pictures/repeat.png"));
-    const QIcon pressed(QStringLiteral(":/pictures/repeat-pressed.png"));
+    //: The caption on the Repeat button's picture: a short word or two, about 30 pixels wide.
+    const QString caption = tr("Repeat", "button picture");
+    const QIcon face =
+        RepeatFace(QStringLiteral(":/pictures/repeat.png"), caption, 0, QColor(0x20, 0x20, 0x20));
+    const QIcon pressed = RepeatFace(QStringLiteral(":/pictures/repeat-pressed.png"), caption, 1,
+                                     QColor(0x10, 0x10, 0x10));
     QPushButton* repeat = ui_->repeatButton;
     repeat->setIcon(face);
     repeat->setIconSize(QPixmap(QStringLiteral(":/pictures/repeat.png")).size());
     repeat->setFlat(true);
-    repeat->setAccessibleName(QStringLiteral("Repeat"));
+    repeat->setAccessibleName(tr("Repeat"));
     connect(repeat, &QPushButton::pressed, repeat, [repeat, pressed] { repeat->setIcon(pressed); });
     connect(repeat, &QPushButton::released, repeat, [repeat, face] { repeat->setIcon(face); });
     connect(repeat, &QPushButton::clicked, this, &TSpellDlg::CmRepeat);

@@ -3,6 +3,7 @@
 #include "hostservices.h"
 #include "tdialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,8 @@ struct TTestXfer {
 // One try of one word: the caption says which word, the box takes the answer,
 // and Repeat speaks the word again. One object serves a whole test.
 class TSpellDlg : public TDialog {
+    Q_DECLARE_TR_FUNCTIONS(TSpellDlg)
+
 public:
     TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer, const QString& wavePath);
     ~TSpellDlg() override;

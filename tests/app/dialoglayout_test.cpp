@@ -1,5 +1,5 @@
-// Every dialog shows all of its text: no label is cut, and the caption has room
-// beside a window manager's buttons.
+// Every dialog shows all of its text, in English and in German: no label or button
+// is cut, and the caption has room beside a window manager's buttons.
 #include "scriptedhost.h"
 #include "spellinglistdocument.h"
 #include "spellwindow.h"
@@ -10,6 +10,7 @@
 #include "toptionsdlg.h"
 #include "tpagesetupdlg.h"
 #include "tprintpreviewdlg.h"
+#include "translations.h"
 #include "trecorddlg.h"
 #include "tsetupdlg.h"
 #include "tspelldlg.h"
@@ -18,8 +19,13 @@
 #include "tviewlogdlg.h"
 #include "workdir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -51,13 +57,57 @@ QStringList CutLabels(const QDialog& dialog) {
                            .arg(label->fontMetrics().height())
                            .arg(label->width())
                            .arg(room.height()));
+        // Wrapping breaks lines between words only: a longer word is cut at the side.
+        if (label->wordWrap()) {
+            const auto words =
+                label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            for (const QString& word : words)
+                if (label->fontMetrics().horizontalAdvance(word) > room.width())
+                    cut.append(QStringLiteral("%1 word '%2' wider than %3")
+                                   .arg(label->objectName(), word)
+                                   .arg(room.width()));
+        }
+        // The text itself, where the alignment puts it, lies under no other control.
+        const QRect text = QStyle::alignedRect(
+            label->layoutDirection(), label->alignment(),
+            label->wordWrap() ? label->size() : label->sizeHint().boundedTo(label->size()),
+            label->geometry());
+        const auto siblings =
+            label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* other : siblings) {
+            // Panels and lines are drawn under the labels on purpose.
+            if (other == label || !other->isVisibleTo(&dialog) || other->isWindow() ||
+                qobject_cast<const QLabel*>(other) != nullptr ||
+                QLatin1String(other->metaObject()->className()) == QLatin1String("QFrame"))
+                continue;
+            if (text.intersects(other->geometry()))
+                cut.append(QStringLiteral("%1 '%2' under %3")
+                               .arg(label->objectName(), label->text(), other->objectName()));
+        }
+    }
+    // A button's text, with its icon and frame, fits the button.
+    const auto buttons = dialog.findChildren<QAbstractButton*>();
+    for (const QAbstractButton* button : buttons) {
+        if (!button->isVisibleTo(&dialog) || button->text().isEmpty())
+            continue;
+        // A push button's hint has a least width of its own: what counts is that its
+        // icon and text reach no further than its edges.
+        const auto* push = qobject_cast<const QPushButton*>(button);
+        const int needed =
+            push == nullptr
+                ? button->sizeHint().width()
+                : button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) +
+                      (button->icon().isNull() ? 0 : button->iconSize().width() + 2);
+        if (needed > button->width())
+            cut.append(QStringLiteral("%1 '%2' %3 in %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(needed)
+                           .arg(button->width()));
     }
     return cut;
 }
 
-} // namespace
-
-TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
+void CheckEveryDialog() {
     TempWorkDir dir;
     WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
     ScriptedHost host;
@@ -71,7 +121,8 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
     options.WavePath = QStringLiteral("sounds/");
     options.ListPath = QStringLiteral("lists/");
     options.LogPath = QStringLiteral("logs/");
-    TTestXfer test{QStringLiteral("100%"), QStringLiteral("Word #10 of 10")};
+    TTestXfer test{QStringLiteral("100%"),
+                   QCoreApplication::translate("TestSession", "Word #%1 of %2").arg(10).arg(10)};
     TListBoxData rows;
     rows.AddString(QStringLiteral("Sam\tweek1\t100\t3/7/1995\t9:05a.m."));
     QPageLayout layout = DefaultPageLayout();
@@ -138,4 +189,23 @@ TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
         }
         dialog->hide();
     }
+}
+
+} // namespace
+
+TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
+    CheckEveryDialog();
+}
+
+TEST(DialogLayout, NoGermanTextIsCutAndTheCaptionHasRoom) {
+    struct Unload {
+        ~Unload() {
+            const auto translators = qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+            for (QTranslator* translator : translators)
+                delete translator;
+        }
+    } unload;
+    ASSERT_TRUE(LoadTranslations(*qApp, QStringList{QStringLiteral("de-DE")},
+                                 {QStringLiteral(WORDLARK_BUILD_TRANSLATIONS_DIR)}));
+    CheckEveryDialog();
 }

@@ -1,0 +1,1084 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>EventLogDocument</name>
+    <message>
+        <source>Event log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>The title of every page after the first.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>&apos;%1&apos; is in use by another Wordlark.
+Try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File in Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogViewText</name>
+    <message>
+        <source>No scores yet for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average score for %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameRules</name>
+    <message>
+        <source>A user name cannot contain a blank.
+Please type the name as one word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A user name cannot contain &apos;/&apos; or &apos;\&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A user name cannot begin with &apos;.&apos;, as its log file would be hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A user name cannot contain a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type a name for the spelling list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain &apos;/&apos; or &apos;\&apos;, as it names a file in the spelling list directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain &apos;..&apos;, as it names a file in the spelling list directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot begin with &apos;.&apos;, as its file would be hidden and never shown among the spelling lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain a blank, as the event log separates its fields with blanks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageDocument</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>The sound system could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound server could be reached (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound server refused a recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no input device to record from (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound library (libpulse) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealHost</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpellingListDocument</name>
+    <message>
+        <source>Spelling list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling test: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>The title of every page after the first.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Where the child writes a name on the test sheet, before a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Where the child writes the day&apos;s date on the test sheet, before a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDlg</name>
+    <message>
+        <source>About Wordlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Spelling Tutor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCreateDlg</name>
+    <message>
+        <source>Create Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE CREATION ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That spelling list already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete the empty file &apos;%1&apos; made to try the name.
+Delete it, or it stands as an empty spelling list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines are longer than %1 letters:
+%2
+Shorten them or split them into two lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the spelling list file &apos;%1&apos;:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the spelling list file &apos;%1&apos;:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The part written could not be deleted either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDeleteDlg</name>
+    <message>
+        <source>Delete Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List to Delete:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Sound Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List to Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEditWordDlg</name>
+    <message>
+        <source>Edit Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Wordlark Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Log Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <extracomment>Before a box with a number: how many of the newest entries a reset keeps. Reads: Leave [5] Entries.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries to Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>After the number box: Leave [5] Entries.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Startup Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Exit Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPageSetupDlg</name>
+    <message>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper &amp;size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;eft:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDlg</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages; the first %2 are shown, and all are printed and saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed.
+The pages can be saved as a PDF file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file &apos;%1&apos; could not be written.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRecordDlg</name>
+    <message>
+        <source>Record Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Words: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice (no recording)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice (recording cannot be played)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, shares %1 with &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be recorded: its sound file name would hold a &apos;/&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound of &apos;%1&apos; is %2, one of Wordlark&apos;s own sounds, which the program plays itself.
+
+Record &apos;%1&apos; and replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the input for &apos;%1&apos;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording &apos;%1&apos;: %2 s of %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound arrived from the input device for 2 seconds.
+Check that a microphone is plugged in.
+
+Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound server did not answer.
+
+Nothing was recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The take of &apos;%1&apos; was discarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input device delivered only silence.
+Check that a microphone is plugged in and not muted.
+
+Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording was too quiet to use: nothing in it reached %1 dB.
+Speak closer to the microphone or turn its level up.
+
+Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Writing File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScoreDlg</name>
+    <message>
+        <source>Your Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Completed !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Practise missed words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Score Is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSetupDlg</name>
+    <message>
+        <source>Wordlark Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling List:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click a spelling list to select it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSpellDlg</name>
+    <message>
+        <source>Wordlark - Taking Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spell the word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>button picture</comment>
+        <extracomment>The caption on the Repeat button&apos;s picture: a short word or two, about 30 pixels wide.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSpellWindow</name>
+    <message>
+        <source>Wordlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Take Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View/Edit Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record &amp;Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Event &amp;Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUserDlg</name>
+    <message>
+        <source>Input User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TViewEditDlg</name>
+    <message>
+        <source>View/Edit Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double click a word to edit that word or &apos;cancel&apos; to abort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View/Edit List: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has been changed or deleted by another program since it was opened here.
+
+Yes: replace it with the words shown here.
+No: leave the file as it is and go back to the words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Writing File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TViewLogDlg</name>
+    <message>
+        <source>View Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestSession</name>
+    <message>
+        <source>Word #%1 of %2</source>
+        <extracomment>Above the answer box during a test: which word this is, of how many.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Warn</name>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>wl::TSpellWindow</name>
+    <message>
+        <source>Unable to open &apos;WORDLARK.BMP&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening WORDLARK.INI
+Wordlark will recreate file.
+Check &apos;Options&apos; to set your
+directories and/or options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in writing WORDLARK.INI
+The settings of this run could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Delete Spelling List &apos;%1&apos;
+and all associated sound files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Delete Spelling List &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete the spelling list file &apos;%1&apos;.
+Check that its directory can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete these sound files:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These sound files were kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+%1 (one of Wordlark&apos;s own sounds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Opening File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; is too large to edit here (%2 KB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View/Edit Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has no words to test.
+Add some words with &apos;View/Edit Spelling List&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The Correct Spelling Is:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct Spelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete the event log &apos;%1&apos;.
+Check that its directory can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening log file:  &apos;%1&apos;
+Check the path under menu item &apos;Options&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in writing log file:  &apos;%1&apos;
+The log has been left as it was.
+Check that its directory can be written and has room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening log file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event log &apos;%1&apos; is too large to show here (%2 KB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening log file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in writing log file.
+The disk may be full; this score was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This score was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has no words to record.
+Add some words with &apos;View/Edit Spelling List&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has no words to print.
+Add some words with &apos;View/Edit Spelling List&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Spelling List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Word list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Spelling List: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Event log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Event Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

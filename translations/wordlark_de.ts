@@ -1,0 +1,1133 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>EventLogDocument</name>
+    <message>
+        <source>Event log: %1</source>
+        <translation>Ereignisprotokoll: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>The title of every page after the first.</extracomment>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Scores over time</source>
+        <translation>Ergebnisse im Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>&apos;%1&apos; is in use by another Wordlark.
+Try again?</source>
+        <translation>„%1“ wird gerade von einem anderen Wordlark benutzt.
+Noch einmal versuchen?</translation>
+    </message>
+    <message>
+        <source>File in Use</source>
+        <translation>Datei wird benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>LogViewText</name>
+    <message>
+        <source>No scores yet for %1</source>
+        <translation>Noch keine Ergebnisse für %1</translation>
+    </message>
+    <message>
+        <source>Average score for %1: %2</source>
+        <translation>Durchschnitt für %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameRules</name>
+    <message>
+        <source>A user name cannot contain a blank.
+Please type the name as one word.</source>
+        <translation>Ein Benutzername darf kein Leerzeichen enthalten.
+Bitte geben Sie den Namen als ein Wort ein.</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain &apos;/&apos; or &apos;\&apos;.</source>
+        <translation>Ein Benutzername darf kein „/“ und kein „\“ enthalten.</translation>
+    </message>
+    <message>
+        <source>A user name cannot begin with &apos;.&apos;, as its log file would be hidden.</source>
+        <translation>Ein Benutzername darf nicht mit „.“ beginnen, sonst wäre seine Protokolldatei versteckt.</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain a control character.</source>
+        <translation>Ein Benutzername darf kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the spelling list.</source>
+        <translation>Bitte geben Sie einen Namen für die Wörterliste ein.</translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain &apos;/&apos; or &apos;\&apos;, as it names a file in the spelling list directory.</source>
+        <translation>Der Name einer Wörterliste darf kein „/“ und kein „\“ enthalten, denn er benennt eine Datei im Ordner der Wörterlisten.</translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain &apos;..&apos;, as it names a file in the spelling list directory.</source>
+        <translation>Der Name einer Wörterliste darf kein „..“ enthalten, denn er benennt eine Datei im Ordner der Wörterlisten.</translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot begin with &apos;.&apos;, as its file would be hidden and never shown among the spelling lists.</source>
+        <translation>Der Name einer Wörterliste darf nicht mit „.“ beginnen, sonst wäre ihre Datei versteckt und würde nie bei den Wörterlisten angezeigt.</translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain a control character.</source>
+        <translation>Der Name einer Wörterliste darf kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>A spelling list name cannot contain a blank, as the event log separates its fields with blanks.</source>
+        <translation>Der Name einer Wörterliste darf kein Leerzeichen enthalten, denn das Ereignisprotokoll trennt seine Felder mit Leerzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>PageDocument</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>Die Seiten konnten nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>The sound system could not be started.</source>
+        <translation>Das Tonsystem konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No sound server could be reached (%1).</source>
+        <translation>Kein Tonserver erreichbar (%1).</translation>
+    </message>
+    <message>
+        <source>The sound server refused a recording.</source>
+        <translation>Der Tonserver hat die Aufnahme abgelehnt.</translation>
+    </message>
+    <message>
+        <source>There is no input device to record from (%1).</source>
+        <translation>Es gibt kein Eingabegerät für die Aufnahme (%1).</translation>
+    </message>
+    <message>
+        <source>The sound library (libpulse) is not installed.</source>
+        <translation>Die Tonbibliothek (libpulse) ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>RealHost</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingListDocument</name>
+    <message>
+        <source>Spelling list: %1</source>
+        <translation>Wörterliste: %1</translation>
+    </message>
+    <message>
+        <source>Spelling test: %1</source>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>The title of every page after the first.</extracomment>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Where the child writes a name on the test sheet, before a line.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>Where the child writes the day&apos;s date on the test sheet, before a line.</extracomment>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDlg</name>
+    <message>
+        <source>About Wordlark</source>
+        <translation>Über Wordlark</translation>
+    </message>
+    <message>
+        <source>Wordlark</source>
+        <translation>Wordlark</translation>
+    </message>
+    <message>
+        <source>Windows Spelling Tutor</source>
+        <translation>Rechtschreibtrainer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCreateDlg</name>
+    <message>
+        <source>Create Spelling List</source>
+        <translation>Wörterliste erstellen</translation>
+    </message>
+    <message>
+        <source>List Name</source>
+        <translation>Name der Liste</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>List Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>FILE CREATION ERROR</source>
+        <translation>FEHLER BEIM ERSTELLEN DER DATEI</translation>
+    </message>
+    <message>
+        <source>That spelling list already exists.</source>
+        <translation>Diese Wörterliste gibt es schon.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the empty file &apos;%1&apos; made to try the name.
+Delete it, or it stands as an empty spelling list.</source>
+        <translation>Die leere Datei „%1“, mit der der Name geprüft wurde, kann nicht gelöscht werden.
+Löschen Sie sie, sonst bleibt sie als leere Wörterliste stehen.</translation>
+    </message>
+    <message>
+        <source>These lines are longer than %1 letters:
+%2
+Shorten them or split them into two lines.</source>
+        <translation>Diese Zeilen sind länger als %1 Zeichen:
+%2
+Kürzen Sie sie oder teilen Sie sie auf zwei Zeilen auf.</translation>
+    </message>
+    <message>
+        <source>Unable to create the spelling list file &apos;%1&apos;:
+%2.</source>
+        <translation>Die Datei der Wörterliste „%1“ kann nicht erstellt werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Unable to write the spelling list file &apos;%1&apos;:
+%2.</source>
+        <translation>Die Datei der Wörterliste „%1“ kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>
+The part written could not be deleted either.</source>
+        <translation>
+Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TDeleteDlg</name>
+    <message>
+        <source>Delete Spelling List</source>
+        <translation>Wörterliste löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>List to Delete:</source>
+        <translation>Zu löschende Liste:</translation>
+    </message>
+    <message>
+        <source>Delete Sound Files</source>
+        <translation>Tondateien löschen</translation>
+    </message>
+    <message>
+        <source>List to Delete</source>
+        <translation>Zu löschende Liste</translation>
+    </message>
+</context>
+<context>
+    <name>TEditWordDlg</name>
+    <message>
+        <source>Edit Spelling List</source>
+        <translation>Wörterliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Word</source>
+        <translation>Wort bearbeiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Word:</source>
+        <translation>Wort bearbeiten:</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDlg</name>
+    <message>
+        <source>Wordlark Options</source>
+        <translation>Wordlark-Optionen</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Sound Files</source>
+        <translation>Tondateien</translation>
+    </message>
+    <message>
+        <source>Spelling Lists</source>
+        <translation>Wörterlisten</translation>
+    </message>
+    <message>
+        <source>Event Logs</source>
+        <translation>Ereignisprotokolle</translation>
+    </message>
+    <message>
+        <source>Event Log Reset</source>
+        <translation>Protokoll zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <extracomment>Before a box with a number: how many of the newest entries a reset keeps. Reads: Leave [5] Entries.</extracomment>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Entries to Leave</source>
+        <translation>Einträge, die bleiben</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>After the number box: Leave [5] Entries.</extracomment>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Play Startup Sound</source>
+        <translation>Startklang</translation>
+    </message>
+    <message>
+        <source>Play Exit Sound</source>
+        <translation>Schlussklang</translation>
+    </message>
+    <message>
+        <source>Background Bitmap</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TPageSetupDlg</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papiergröße</translation>
+    </message>
+    <message>
+        <source>Paper &amp;size:</source>
+        <translation>Papier&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Rand oben</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Rand unten</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Rand links</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rand rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>&amp;Oben:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Unten:</translation>
+    </message>
+    <message>
+        <source>L&amp;eft:</source>
+        <translation>&amp;Links:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Rechts:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewDlg</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 pages; the first %2 are shown, and all are printed and saved</source>
+        <translation>%1 Seiten; die ersten %2 werden gezeigt, gedruckt und gespeichert werden alle</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>No printer is installed.
+The pages can be saved as a PDF file instead.</source>
+        <translation>Es ist kein Drucker eingerichtet.
+Die Seiten können stattdessen als PDF-Datei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Die Seiten konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file &apos;%1&apos; could not be written.
+%2</source>
+        <translation>Die PDF-Datei „%1“ konnte nicht geschrieben werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordDlg</name>
+    <message>
+        <source>Record Words</source>
+        <translation>Wörter aufnehmen</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Pegel:</translation>
+    </message>
+    <message>
+        <source>Input level</source>
+        <translation>Eingangspegel</translation>
+    </message>
+    <message>
+        <source>Recording status</source>
+        <translation>Stand der Aufnahme</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>Auf&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Record Words: %1</source>
+        <translation>Wörter aufnehmen: %1</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Voice (no recording)</source>
+        <translation>Computerstimme (keine Aufnahme)</translation>
+    </message>
+    <message>
+        <source>Voice (recording cannot be played)</source>
+        <translation>Computerstimme (Aufnahme nicht abspielbar)</translation>
+    </message>
+    <message>
+        <source>, shares %1 with &quot;%2&quot;</source>
+        <translation>, teilt %1 mit „%2“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be recorded: its sound file name would hold a &apos;/&apos;.</source>
+        <translation>„%1“ kann nicht aufgenommen werden: Der Name seiner Tondatei würde ein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>The sound of &apos;%1&apos; is %2, one of Wordlark&apos;s own sounds, which the program plays itself.
+
+Record &apos;%1&apos; and replace it?</source>
+        <translation>Die Tondatei von „%1“ ist %2, eine der eigenen Tondateien von Wordlark, die das Programm selbst abspielt.
+
+„%1“ aufnehmen und sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Opening the input for &apos;%1&apos;...</source>
+        <translation>Eingang für „%1“ wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was recorded.</source>
+        <translation>
+
+Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Recording &apos;%1&apos;: %2 s of %3 s</source>
+        <translation>Aufnahme von „%1“: %2 s von %3 s</translation>
+    </message>
+    <message>
+        <source>No sound arrived from the input device for 2 seconds.
+Check that a microphone is plugged in.
+
+Nothing was saved.</source>
+        <translation>Vom Eingabegerät kam 2 Sekunden lang kein Ton.
+Prüfen Sie, ob ein Mikrofon angeschlossen ist.
+
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The sound server did not answer.
+
+Nothing was recorded.</source>
+        <translation>Der Tonserver hat nicht geantwortet.
+
+Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The take of &apos;%1&apos; was discarded.</source>
+        <translation>Die Aufnahme von „%1“ wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The input device delivered only silence.
+Check that a microphone is plugged in and not muted.
+
+Nothing was saved.</source>
+        <translation>Vom Eingabegerät kam nur Stille.
+Prüfen Sie, ob ein Mikrofon angeschlossen und nicht stummgeschaltet ist.
+
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The recording was too quiet to use: nothing in it reached %1 dB.
+Speak closer to the microphone or turn its level up.
+
+Nothing was saved.</source>
+        <translation>Die Aufnahme war zu leise: Nichts darin erreichte %1 dB.
+Sprechen Sie näher am Mikrofon oder stellen Sie den Pegel höher.
+
+Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Error in Writing File: %1</source>
+        <translation>Fehler beim Schreiben der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2 s).</source>
+        <translation>%1 gespeichert (%2 s).</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Sto&amp;pp</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreDlg</name>
+    <message>
+        <source>Your Score</source>
+        <translation>Dein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Test Completed !</source>
+        <translation>Test geschafft!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Practise missed words</source>
+        <translation>&amp;Fehlerwörter üben</translation>
+    </message>
+    <message>
+        <source>Your Score Is:</source>
+        <translation>Dein Ergebnis:</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupDlg</name>
+    <message>
+        <source>Wordlark Setup</source>
+        <translation>Wordlark – Test vorbereiten</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Spelling List:</source>
+        <translation>Wörterliste:</translation>
+    </message>
+    <message>
+        <source>Spelling Lists</source>
+        <translation>Wörterlisten</translation>
+    </message>
+    <message>
+        <source>Double click a spelling list to select it.</source>
+        <translation>Doppelklick wählt eine Wörterliste.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellDlg</name>
+    <message>
+        <source>Wordlark - Taking Test</source>
+        <translation>Wordlark – Test läuft</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Spell the word:</source>
+        <translation>Schreib das Wort:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Noch mal</translation>
+    </message>
+    <message>
+        <source>Repeat the word</source>
+        <translation>Wort noch mal anhören</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>button picture</comment>
+        <extracomment>The caption on the Repeat button&apos;s picture: a short word or two, about 30 pixels wide.</extracomment>
+        <translation>Noch mal</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellWindow</name>
+    <message>
+        <source>Wordlark</source>
+        <translation>Wordlark</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>&amp;Print Setup</source>
+        <translation>&amp;Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>Print &amp;Spelling List</source>
+        <translation>&amp;Wörterliste drucken</translation>
+    </message>
+    <message>
+        <source>Print &amp;Event Log</source>
+        <translation>&amp;Ereignisprotokoll drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Take Test</source>
+        <translation>&amp;Test machen</translation>
+    </message>
+    <message>
+        <source>&amp;Create Spelling List</source>
+        <translation>Wörterliste &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;View/Edit Spelling List</source>
+        <translation>Wörterliste an&amp;sehen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Spelling List</source>
+        <translation>Wörterliste &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Record &amp;Words</source>
+        <translation>&amp;Wörter aufnehmen</translation>
+    </message>
+    <message>
+        <source>View Event &amp;Log</source>
+        <translation>Ereignisprotokoll a&amp;nzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Event Log</source>
+        <translation>Ereignisprotokoll &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+</context>
+<context>
+    <name>TUserDlg</name>
+    <message>
+        <source>Input User Name</source>
+        <translation>Benutzername eingeben</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+</context>
+<context>
+    <name>TViewEditDlg</name>
+    <message>
+        <source>View/Edit Spelling List</source>
+        <translation>Wörterliste ansehen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Double click a word to edit that word or &apos;cancel&apos; to abort.</source>
+        <translation>Klicken Sie doppelt auf ein Wort, um es zu ändern, oder auf Abbrechen.</translation>
+    </message>
+    <message>
+        <source>View/Edit List: %1</source>
+        <translation>Liste ansehen/bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has been changed or deleted by another program since it was opened here.
+
+Yes: replace it with the words shown here.
+No: leave the file as it is and go back to the words.</source>
+        <translation>Die Wörterliste „%1“ wurde, seit sie hier geöffnet wurde, von einem anderen Programm geändert oder gelöscht.
+
+Ja: Die Liste durch die hier gezeigten Wörter ersetzen.
+Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translation>
+    </message>
+    <message>
+        <source>Error in Writing File: %1</source>
+        <translation>Fehler beim Schreiben der Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TViewLogDlg</name>
+    <message>
+        <source>View Event Log</source>
+        <translation>Ereignisprotokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>TestSession</name>
+    <message>
+        <source>Word #%1 of %2</source>
+        <extracomment>Above the answer box during a test: which word this is, of how many.</extracomment>
+        <translation>Wort %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Warn</name>
+    <message>
+        <source>File Error</source>
+        <translation>Dateifehler</translation>
+    </message>
+</context>
+<context>
+    <name>wl::TSpellWindow</name>
+    <message>
+        <source>Unable to open &apos;WORDLARK.BMP&apos;</source>
+        <translation>„WORDLARK.BMP“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>FILE ERROR</source>
+        <translation>DATEIFEHLER</translation>
+    </message>
+    <message>
+        <source>Error in opening WORDLARK.INI
+Wordlark will recreate file.
+Check &apos;Options&apos; to set your
+directories and/or options.</source>
+        <translation>Fehler beim Öffnen von WORDLARK.INI
+Wordlark legt die Datei neu an.
+Prüfen Sie unter „Optionen“
+Ihre Ordner und Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Error in writing WORDLARK.INI
+The settings of this run could not be saved.</source>
+        <translation>Fehler beim Schreiben von WORDLARK.INI
+Die Einstellungen dieser Sitzung konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>
+Delete Spelling List &apos;%1&apos;
+and all associated sound files?</source>
+        <translation>
+Wörterliste „%1“
+und alle zugehörigen Tondateien löschen?</translation>
+    </message>
+    <message>
+        <source>
+Delete Spelling List &apos;%1&apos;?</source>
+        <translation>
+Wörterliste „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Spelling List</source>
+        <translation>Wörterliste löschen</translation>
+    </message>
+    <message>
+        <source>Unable to delete the spelling list file &apos;%1&apos;.
+Check that its directory can be written.</source>
+        <translation>Die Datei der Wörterliste „%1“ kann nicht gelöscht werden.
+Prüfen Sie, ob in ihren Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>Unable to delete these sound files:
+%1</source>
+        <translation>Diese Tondateien können nicht gelöscht werden:
+%1</translation>
+    </message>
+    <message>
+        <source>These sound files were kept:</source>
+        <translation>Diese Tondateien bleiben erhalten:</translation>
+    </message>
+    <message>
+        <source>
+%1 (one of Wordlark&apos;s own sounds)</source>
+        <translation>
+%1 (eine der eigenen Tondateien von Wordlark)</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Error in Opening File: %1</source>
+        <translation>Fehler beim Öffnen der Datei: %1</translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; is too large to edit here (%2 KB).</source>
+        <translation>Die Wörterliste „%1“ ist zu groß, um sie hier zu bearbeiten (%2 KB).</translation>
+    </message>
+    <message>
+        <source>View/Edit Spelling List</source>
+        <translation>Wörterliste ansehen/bearbeiten</translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has no words to test.
+Add some words with &apos;View/Edit Spelling List&apos;.</source>
+        <translation>Die Wörterliste „%1“ hat keine Wörter für einen Test.
+Fügen Sie mit „Wörterliste ansehen/bearbeiten“ Wörter hinzu.</translation>
+    </message>
+    <message>
+        <source>Take Test</source>
+        <translation>Test machen</translation>
+    </message>
+    <message>
+        <source>
+The Correct Spelling Is:
+
+%1</source>
+        <translation>
+So schreibt man das Wort richtig:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Correct Spelling</source>
+        <translation>Richtige Schreibweise</translation>
+    </message>
+    <message>
+        <source>Unable to delete the event log &apos;%1&apos;.
+Check that its directory can be written.</source>
+        <translation>Das Ereignisprotokoll „%1“ kann nicht gelöscht werden.
+Prüfen Sie, ob in seinen Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>Error in opening log file:  &apos;%1&apos;
+Check the path under menu item &apos;Options&apos;</source>
+        <translation>Fehler beim Öffnen der Protokolldatei: „%1“
+Prüfen Sie den Pfad unter dem Menüpunkt „Optionen“.</translation>
+    </message>
+    <message>
+        <source>Error in writing log file:  &apos;%1&apos;
+The log has been left as it was.
+Check that its directory can be written and has room.</source>
+        <translation>Fehler beim Schreiben der Protokolldatei: „%1“
+Das Protokoll ist unverändert geblieben.
+Prüfen Sie, ob in seinen Ordner geschrieben werden darf und genug Platz frei ist.</translation>
+    </message>
+    <message>
+        <source>Error in opening log file: %1</source>
+        <translation>Fehler beim Öffnen der Protokolldatei: %1</translation>
+    </message>
+    <message>
+        <source>The event log &apos;%1&apos; is too large to show here (%2 KB).</source>
+        <translation>Das Ereignisprotokoll „%1“ ist zu groß, um es hier anzuzeigen (%2 KB).</translation>
+    </message>
+    <message>
+        <source>View Event Log</source>
+        <translation>Ereignisprotokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Error in opening log file.</source>
+        <translation>Fehler beim Öffnen der Protokolldatei.</translation>
+    </message>
+    <message>
+        <source>Error in writing log file.
+The disk may be full; this score was not kept.</source>
+        <translation>Fehler beim Schreiben der Protokolldatei.
+Vielleicht ist der Datenträger voll; dieses Ergebnis wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>This score was not kept.</source>
+        <translation>Dieses Ergebnis wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has no words to record.
+Add some words with &apos;View/Edit Spelling List&apos;.</source>
+        <translation>Die Wörterliste „%1“ hat keine Wörter zum Aufnehmen.
+Fügen Sie mit „Wörterliste ansehen/bearbeiten“ Wörter hinzu.</translation>
+    </message>
+    <message>
+        <source>Record Words</source>
+        <translation>Wörter aufnehmen</translation>
+    </message>
+    <message>
+        <source>The spelling list &apos;%1&apos; has no words to print.
+Add some words with &apos;View/Edit Spelling List&apos;.</source>
+        <translation>Die Wörterliste „%1“ hat keine Wörter zum Drucken.
+Fügen Sie mit „Wörterliste ansehen/bearbeiten“ Wörter hinzu.</translation>
+    </message>
+    <message>
+        <source>Print Spelling List</source>
+        <translation>Wörterliste drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Word list</source>
+        <translation>&amp;Wörterliste</translation>
+    </message>
+    <message>
+        <source>&amp;Test sheet</source>
+        <translation>&amp;Testblatt</translation>
+    </message>
+    <message>
+        <source>Print Spelling List: %1</source>
+        <translation>Wörterliste drucken: %1</translation>
+    </message>
+    <message>
+        <source>Print Event Log</source>
+        <translation>Ereignisprotokoll drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Event log</source>
+        <translation>&amp;Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Print Event Log: %1</source>
+        <translation>Ereignisprotokoll drucken: %1</translation>
+    </message>
+</context>
+</TS>
