@@ -10,10 +10,6 @@ namespace wl {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 const QString kHelp = QStringLiteral("help");
 const QString kVersion = QStringLiteral("version");
 const QString kDataDir = QStringLiteral("data-dir");
@@ -49,21 +45,22 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool early) {
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.error =
-            Tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        result.error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst());
         return result;
     }
     if (parser.isSet(kDataDir) && parser.isSet(kUserData)) {
-        result.error = Tr("Use either --data-dir or --user-data, not both.");
+        result.error = QCoreApplication::translate(
+            "CommandLine", "Use either --data-dir or --user-data, not both.");
         return result;
     }
     if (parser.values(kDataDir).size() > 1) {
-        result.error = Tr("Give --data-dir only once.");
+        result.error = QCoreApplication::translate("CommandLine", "Give --data-dir only once.");
         return result;
     }
     result.dataDir = parser.value(kDataDir);
     if (parser.isSet(kDataDir) && result.dataDir.isEmpty()) {
-        result.error = Tr("--data-dir needs a folder.");
+        result.error = QCoreApplication::translate("CommandLine", "--data-dir needs a folder.");
         return result;
     }
     result.userData = parser.isSet(kUserData);
@@ -72,17 +69,19 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool early) {
 }
 
 QString HelpText(const QString& programName) {
-    return Tr("Usage: %1 [options]\n"
-              "Wordlark, a spelling tutor for children.\n"
-              "\n"
-              "With no options Wordlark keeps its settings, lists, sounds and logs in the\n"
-              "working directory.\n"
-              "\n"
-              "Options:\n"
-              "  --data-dir DIR  keep them in DIR; a new folder gets the sample lists\n"
-              "  --user-data     keep them in %2\n"
-              "  -h, --help      show this help and exit\n"
-              "  -v, --version   show the version and exit\n")
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Usage: %1 [options]\n"
+               "Wordlark, a spelling tutor for children.\n"
+               "\n"
+               "With no options Wordlark keeps its settings, lists, sounds and logs in the\n"
+               "working directory.\n"
+               "\n"
+               "Options:\n"
+               "  --data-dir DIR  keep them in DIR; a new folder gets the sample lists\n"
+               "  --user-data     keep them in %2\n"
+               "  -h, --help      show this help and exit\n"
+               "  -v, --version   show the version and exit\n")
         .arg(QFileInfo(programName).fileName(), UserDataDir());
 }
 

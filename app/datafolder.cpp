@@ -11,10 +11,6 @@ namespace wl {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DataFolder", text);
-}
-
 // A copy the user owns and can write, whatever the installed file's mode: a word is
 // recorded over its sample sound.
 bool CopyWritable(const QString& from, const QString& to) {
@@ -73,9 +69,12 @@ QString UserDataDir() {
 QString PrepareDataFolder(const QString& dir, const QString& sampleDir) {
     const QFileInfo info(dir);
     if (info.exists() && !info.isDir())
-        return Tr("The data folder '%1' is a file, not a folder.").arg(dir);
+        return QCoreApplication::translate("DataFolder",
+                                           "The data folder '%1' is a file, not a folder.")
+            .arg(dir);
     if (!QDir().mkpath(dir))
-        return Tr("Unable to create the data folder '%1'.").arg(dir);
+        return QCoreApplication::translate("DataFolder", "Unable to create the data folder '%1'.")
+            .arg(dir);
     const QString settingsPath = QDir(dir).filePath(SettingsFileName);
     if (QFileInfo::exists(settingsPath) || QFileInfo(settingsPath).isSymLink())
         return {};
@@ -84,29 +83,36 @@ QString PrepareDataFolder(const QString& dir, const QString& sampleDir) {
     if (!sampleDir.isEmpty())
         sample = ReadSettingsFile(QDir(sampleDir).filePath(SettingsFileName));
     if (!sample)
-        return Tr("The sample files installed with Wordlark are missing, so the data folder "
-                  "'%1' cannot be set up. Reinstall Wordlark.")
+        return QCoreApplication::translate(
+                   "DataFolder",
+                   "The sample files installed with Wordlark are missing, so the data folder "
+                   "'%1' cannot be set up. Reinstall Wordlark.")
             .arg(dir);
 
     QString failed;
     for (const QString& folder : {sample->ListPath, sample->WavePath}) {
         const QString from = SubFolder(sampleDir, folder);
         if (!from.isEmpty() && !CopyMissingFiles(from, SubFolder(dir, folder), failed))
-            return Tr("Unable to copy the sample files to '%1'.").arg(failed);
+            return QCoreApplication::translate("DataFolder",
+                                               "Unable to copy the sample files to '%1'.")
+                .arg(failed);
     }
     // The sample's own child is left out: a new family starts with no one's log.
     const QString logs = SubFolder(dir, sample->LogPath);
     if (!logs.isEmpty() && !QDir().mkpath(logs))
-        return Tr("Unable to create the folder '%1'.").arg(logs);
+        return QCoreApplication::translate("DataFolder", "Unable to create the folder '%1'.")
+            .arg(logs);
     const QString picture = QStringLiteral("wordlark.bmp");
     const QString pictureTarget = QDir(dir).filePath(picture);
     if (QFileInfo::exists(QDir(sampleDir).filePath(picture)) && !QFileInfo::exists(pictureTarget) &&
         !CopyWritable(QDir(sampleDir).filePath(picture), pictureTarget))
-        return Tr("Unable to copy the sample files to '%1'.").arg(pictureTarget);
+        return QCoreApplication::translate("DataFolder", "Unable to copy the sample files to '%1'.")
+            .arg(pictureTarget);
 
     sample->LastUser.clear();
     if (!WriteSettingsFile(settingsPath, *sample))
-        return Tr("Unable to write the settings file '%1'.").arg(settingsPath);
+        return QCoreApplication::translate("DataFolder", "Unable to write the settings file '%1'.")
+            .arg(settingsPath);
     return {};
 }
 

@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;wordlark --help&apos; for more.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use either --data-dir or --user-data, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give --data-dir only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Wordlark, a spelling tutor for children.
+
+With no options Wordlark keeps its settings, lists, sounds and logs in the
+working directory.
+
+Options:
+  --data-dir DIR  keep them in DIR; a new folder gets the sample lists
+  --user-data     keep them in %2
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Unable to open the data folder &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder &apos;%1&apos; is a file, not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the data folder &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample files installed with Wordlark are missing, so the data folder &apos;%1&apos; cannot be set up. Reinstall Wordlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to copy the sample files to &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the folder &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the settings file &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventLogDocument</name>
     <message>
         <source>Event log: %1</source>

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;wordlark --help&apos; for more.
+</source>
+        <translation>Mehr dazu mit „wordlark --help“.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Use either --data-dir or --user-data, not both.</source>
+        <translation>Bitte entweder --data-dir oder --user-data angeben, nicht beide.</translation>
+    </message>
+    <message>
+        <source>Give --data-dir only once.</source>
+        <translation>Bitte --data-dir nur einmal angeben.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Wordlark, a spelling tutor for children.
+
+With no options Wordlark keeps its settings, lists, sounds and logs in the
+working directory.
+
+Options:
+  --data-dir DIR  keep them in DIR; a new folder gets the sample lists
+  --user-data     keep them in %2
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+</source>
+        <translation>Aufruf: %1 [Optionen]
+Wordlark, ein Rechtschreibtrainer für Kinder.
+
+Ohne Optionen speichert Wordlark Einstellungen, Wörterlisten, Tondateien und
+Protokolle im aktuellen Arbeitsverzeichnis.
+
+Optionen:
+  --data-dir ORDNER  im ORDNER speichern; ein neuer Ordner bekommt die Beispiellisten
+  --user-data        in %2 speichern
+  -h, --help         diese Hilfe zeigen und beenden
+  -v, --version      die Version zeigen und beenden
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Unable to open the data folder &apos;%1&apos;.</source>
+        <translation>Der Datenordner „%1“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The data folder &apos;%1&apos; is a file, not a folder.</source>
+        <translation>Der Datenordner „%1“ ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Unable to create the data folder &apos;%1&apos;.</source>
+        <translation>Der Datenordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The sample files installed with Wordlark are missing, so the data folder &apos;%1&apos; cannot be set up. Reinstall Wordlark.</source>
+        <translation>Die mit Wordlark installierten Beispieldateien fehlen, darum kann der Datenordner „%1“ nicht eingerichtet werden. Bitte installieren Sie Wordlark neu.</translation>
+    </message>
+    <message>
+        <source>Unable to copy the sample files to &apos;%1&apos;.</source>
+        <translation>Die Beispieldateien können nicht nach „%1“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder &apos;%1&apos;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write the settings file &apos;%1&apos;.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>EventLogDocument</name>
     <message>
         <source>Event log: %1</source>

@@ -110,6 +110,26 @@ second_start_keeps_the_folder() {
     expect_same_file lists/mine.lst before "the parent's list"
 }
 
+# In German, the installed program finds its installed translation: the menu and the
+# setup dialog speak German, and the keys follow the German menu.
+the_installed_program_speaks_german() {
+    export HOME="$CASE_DIR/home"
+    mkdir -p "$HOME"
+    unset XDG_DATA_HOME XDG_CONFIG_HOME LC_ALL LC_MESSAGES
+    export LANG=de_DE.UTF-8 LANGUAGE=de
+    start_from_menu
+    key alt+t
+    wait_active 'Wordlark – Test vorbereiten' "Alt+T, the German menu's Test machen"
+    expect_label "Benutzer:" "the setup dialog's user label"
+    expect_label "Wörterliste:" "the setup dialog's list label"
+    key Escape Escape
+    wait_window_gone 'Wordlark – Test vorbereiten' "Esc in the setup dialog"
+    wait_active 'Wordlark'
+    menu_command alt+d b
+    wait_app_exit
+    [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
+}
+
 # A data folder that cannot be used: the program says why in a box of its own, and ends
 # when it is closed, having shown no main window and changed nothing.
 a_folder_that_cannot_be_used_is_refused() {
@@ -146,6 +166,7 @@ an_unknown_option_is_refused() {
 
 run_case "first start from the menu seeds the folder, shows no error and takes a test" first_start_from_the_menu
 run_case "a second start keeps the folder as it is" second_start_keeps_the_folder
+run_case "the installed program speaks German" the_installed_program_speaks_german
 run_case "a data folder that cannot be used is refused with a message" a_folder_that_cannot_be_used_is_refused
 run_case "an unknown option is refused" an_unknown_option_is_refused
 finish

@@ -79,6 +79,11 @@ if help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wor
 else
     fail "--help with no display printed: $help"
 fi
+# The installed translation, found from the installed program's own folder.
+help_de="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de \
+    "$prefix/bin/wordlark" --help 2>&1)"
+[[ "$help_de" == "Aufruf: wordlark [Optionen]"* ]] && pass "--help in German from the installed translation" ||
+    fail "--help with LANGUAGE=de printed: $help_de"
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wordlark" --version 2>&1)"
 [ "$version" = "Wordlark $version_wanted" ] && pass "--version with no display: $version" ||
     fail "--version with no display printed '$version', not 'Wordlark $version_wanted'"
