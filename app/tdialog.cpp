@@ -12,13 +12,21 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QValidator>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace wl {
 
 namespace {
+// A text that needs more than this is cut rather than the dialog made huge.
+constexpr double kMaxTextStretch = 2.0;
 // The dialog font's base units; the templates were laid out with them.
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
@@ -172,6 +180,7 @@ void TDialog::PlaceAt(int xDlu, int yDlu) {
 }
 
 void TDialog::showEvent(QShowEvent* event) {
+    FitTexts();
     FitCaption();
     // Keys are looked at before any control sees them: an editable combo box or a
     // list would otherwise keep Enter and Esc to itself.
@@ -253,6 +262,99 @@ bool TDialog::DropDownKey(QComboBox& combo, QKeyEvent& key) {
     }
     focusNextPrevChild(!backtab);
     return true;
+}
+
+namespace {
+
+// How much wider than now `widget` must be to show its whole text: 1 when it fits or
+// has no text.
+double TextStretch(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->text().isEmpty() || label->width() <= 0)
+            return 1.0;
+        if (!label->wordWrap())
+            return static_cast<double>(label->sizeHint().width()) / label->width();
+        // Wrapping breaks between words: the longest word must fit a line, and the
+        // lines the height.
+        const int margin = label->width() - label->contentsRect().width();
+        double stretch = 1.0;
+        const auto words =
+            label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            stretch = std::max(stretch, static_cast<double>(
+                                            label->fontMetrics().horizontalAdvance(word) + margin) /
+                                            label->width());
+        while (stretch < kMaxTextStretch &&
+               label->heightForWidth(static_cast<int>(label->width() * stretch)) > label->height())
+            stretch += 0.05;
+        return stretch;
+    }
+    if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
+        if (push->text().isEmpty() || push->width() <= 0)
+            return 1.0;
+        // A push button's own hint has a least width: what counts is its icon and text.
+        const int needed =
+            push->fontMetrics().horizontalAdvance(QString(push->text()).remove(u'&')) +
+            (push->icon().isNull() ? 0 : push->iconSize().width() + 2);
+        return static_cast<double>(needed) / push->width();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        if (button->text().isEmpty() || button->width() <= 0)
+            return 1.0;
+        return static_cast<double>(button->sizeHint().width()) / button->width();
+    }
+    return 1.0;
+}
+
+// A picture keeps its size; it moves with the middle of its place.
+bool KeepsItsWidth(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text().isEmpty() && !label->pixmap().isNull();
+    return false;
+}
+
+} // namespace
+
+void TDialog::FitTexts() {
+    // The templates are drawn for the English texts. A translation's longer text
+    // stretches the dialog sideways, every control in proportion, until each text
+    // fits; the English texts fit as they are, and leave every place as drawn.
+    const auto widgets = findChildren<QWidget*>();
+    double stretch = 1.0;
+    for (const QWidget* widget : widgets) {
+        if (!widget->isWindow() && widget->isVisibleTo(this))
+            stretch = std::max(stretch, TextStretch(*widget));
+    }
+    // Shown again (the test dialog is, for every try), it grows only as far as a new
+    // text needs, and never past the limit in all.
+    stretch = std::min(stretch, kMaxTextStretch / stretched_);
+    if (stretch <= 1.0)
+        return;
+    stretched_ *= stretch;
+    const auto scaled = [stretch](int x) { return static_cast<int>(std::ceil(x * stretch)); };
+    // The template's controls, and those of its panels; what a control is made of
+    // inside (a combo box's text field, a list's scroll bars) follows the control.
+    std::function<void(QWidget&)> stretchChildren = [&](QWidget& parent) {
+        const auto children = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (child->isWindow())
+                continue;
+            QRect place = child->geometry();
+            if (KeepsItsWidth(*child)) {
+                place.moveLeft(scaled(place.left() + place.width() / 2) - place.width() / 2);
+            } else {
+                const int left = scaled(place.left());
+                place.setRect(left, place.top(), scaled(place.right() + 1) - left, place.height());
+            }
+            child->setGeometry(place);
+            const QLatin1String kind(child->metaObject()->className());
+            if (kind == QLatin1String("QFrame") || kind == QLatin1String("QWidget") ||
+                kind == QLatin1String("QGroupBox"))
+                stretchChildren(*child);
+        }
+    };
+    stretchChildren(*this);
+    setFixedSize(scaled(width()), height());
 }
 
 void TDialog::FitCaption() {

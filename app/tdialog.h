@@ -50,10 +50,12 @@ protected:
 private:
     bool DialogKey(QWidget& receiver, QKeyEvent& key);
     bool DropDownKey(QComboBox& combo, QKeyEvent& key);
+    void FitTexts();
     void FitCaption();
 
     QPointer<QPushButton> defaultButton_;
     bool filtering_ = false;
+    double stretched_ = 1.0; // how far FitTexts has widened the template
 };
 
 } // namespace wl

@@ -6,6 +6,7 @@
 #include "taboutdlg.h"
 #include "tcreatedlg.h"
 #include "tdeletedlg.h"
+#include "tdialog.h"
 #include "teditworddlg.h"
 #include "toptionsdlg.h"
 #include "tpagesetupdlg.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -191,7 +193,88 @@ void CheckEveryDialog() {
     }
 }
 
+// A dialog as a template draws it: a panel with a label, OK and Cancel, a picture.
+class DrawnDialog : public TDialog {
+public:
+    explicit DrawnDialog(const QString& cancelText) : TDialog(nullptr) {
+        setWindowTitle(QStringLiteral("T"));
+        resize(300, 100);
+        panel = new QFrame(this);
+        panel->setGeometry(10, 10, 280, 40);
+        label = new QLabel(QStringLiteral("Name:"), panel);
+        label->setGeometry(5, 5, 60, 15);
+        ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("okButton"));
+        ok->setGeometry(20, 60, 56, 30);
+        cancel = new QPushButton(cancelText, this);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        cancel->setGeometry(100, 60, 56, 30);
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        picture = new QLabel(this);
+        picture->setPixmap(pixmap);
+        picture->setGeometry(250, 60, 16, 16);
+        FinishSetup();
+    }
+
+    QList<QRect> Places() const {
+        return {panel->geometry(),  label->geometry(),   ok->geometry(),
+                cancel->geometry(), picture->geometry(), rect()};
+    }
+
+    QFrame* panel;
+    QLabel* label;
+    QPushButton* ok;
+    QPushButton* cancel;
+    QLabel* picture;
+};
+
 } // namespace
+
+TEST(DialogLayout, TextsThatFitLeaveEveryPlaceAsDrawn) {
+    DrawnDialog dialog(QStringLiteral("Cancel"));
+    const QList<QRect> drawn = dialog.Places();
+    dialog.show();
+    EXPECT_EQ(dialog.Places(), drawn);
+}
+
+TEST(DialogLayout, ALongerTextStretchesTheDialogSidewaysInProportion) {
+    DrawnDialog dialog(QStringLiteral("Abbrechen"));
+    const QList<QRect> drawn = dialog.Places();
+    dialog.show();
+    const QList<QRect> shown = dialog.Places();
+    const QString text = QString(dialog.cancel->text()).remove(u'&');
+    const int needed = dialog.cancel->fontMetrics().horizontalAdvance(text) +
+                       dialog.cancel->iconSize().width() + 2;
+    EXPECT_GE(dialog.cancel->width(), needed);
+    EXPECT_LE(dialog.cancel->width(), needed + 3) << "stretched no more than the text needs";
+    // Everything keeps its height and its order; OK grows as much as Cancel.
+    EXPECT_EQ(dialog.ok->width(), dialog.cancel->width());
+    EXPECT_GT(dialog.cancel->x(), dialog.ok->geometry().right());
+    EXPECT_GT(dialog.panel->width(), drawn[0].width());
+    EXPECT_GT(dialog.label->width(), drawn[1].width());
+    EXPECT_EQ(dialog.picture->size(), QSize(16, 16));
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].top(), drawn[i].top()) << i;
+        EXPECT_EQ(shown[i].height(), drawn[i].height()) << i;
+        EXPECT_TRUE(dialog.rect().contains(shown[i])) << i;
+    }
+    EXPECT_EQ(dialog.size(), QSize(shown[5].width(), 100));
+    // Shown again, as the test dialog is for every try, it stays as it is.
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.Places(), shown);
+}
+
+TEST(DialogLayout, AFarLongerTextStretchesNoMoreThanTwiceEvenWhenShownAgain) {
+    DrawnDialog dialog(QStringLiteral("Abbrechen und dann noch viel mehr"));
+    dialog.show();
+    EXPECT_EQ(dialog.width(), 600);
+    EXPECT_EQ(dialog.cancel->width(), 112);
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.width(), 600);
+}
 
 TEST(DialogLayout, NoTextIsCutAndTheCaptionHasRoom) {
     CheckEveryDialog();
