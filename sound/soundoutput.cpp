@@ -190,8 +190,25 @@ struct SoundOutput::Stream : PulseClient {
         fed += n / sizeof(std::int16_t);
         heardBy += Duration(n / sizeof(std::int16_t));
         soundEnd = heardBy;
-        if (fed == current->size())
+        if (fed == current->size()) {
             current.reset();
+            Silence(staleUntil);
+        }
+    }
+
+    // Writes silence after all written, up to `until`, over what a cut sound left there.
+    void Silence(Clock::time_point until) {
+        if (until <= heardBy)
+            return;
+        const std::size_t n =
+            Bytes(std::chrono::duration_cast<std::chrono::microseconds>(until - heardBy)) /
+            kFrameBytes * kFrameBytes;
+        if (silence.size() * sizeof(std::int16_t) < n)
+            silence.assign(n / sizeof(std::int16_t), 0);
+        if (n == 0 ||
+            pa.pa_stream_write(stream, silence.data(), n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        heardBy += Duration(n / sizeof(std::int16_t));
     }
 
     // Between sounds the stream plays silence, a little at a time, so it never runs dry: a
@@ -213,21 +230,21 @@ struct SoundOutput::Stream : PulseClient {
         heardBy += Duration(n / sizeof(std::int16_t));
     }
 
-    // Starts a sound. One that cuts another first drops what the server still holds of
-    // it. One that follows a sound not yet heard out goes right after it, over any silence
-    // written since. Otherwise only silence is queued, and the sound replaces it from where
-    // the server reads now, so it is heard at once.
+    // Starts a sound. One that cuts another is written over it from where the server reads
+    // now, and what is left of it after the new sound is written over with silence: a
+    // flush would run the stream dry, and the start of the new sound could be lost as it
+    // restarts. One that follows a sound not yet heard out goes right after it, over any
+    // silence written since. Otherwise only silence is queued, and the sound replaces it
+    // from where the server reads now, so it is heard at once.
     void Begin(std::shared_ptr<const StereoSamples> sound, bool cut) {
         const auto now = Clock::now();
         seekOffset = 0;
-        // A sound already heard out leaves only silence to replace: flushing that would run
-        // the stream dry, and the start of the new sound could be lost as it restarts.
-        cut = cut && soundEnd > now;
-        if (cut) {
-            if (pa_operation* op = pa.pa_stream_flush(stream, nullptr, nullptr))
-                pa.pa_operation_unref(op);
+        if (staleUntil <= now)
+            staleUntil = {};
+        if (cut && soundEnd > now) {
+            seek = PA_SEEK_RELATIVE_ON_READ;
+            staleUntil = std::max(staleUntil, heardBy);
             heardBy = soundEnd = now;
-            seek = PA_SEEK_RELATIVE;
         } else if (soundEnd > now + kMixAhead) {
             seek = PA_SEEK_RELATIVE;
             if (heardBy > soundEnd)
@@ -284,6 +301,7 @@ struct SoundOutput::Stream : PulseClient {
     std::size_t fed = 0;                          // samples of `current` written
     Clock::time_point heardBy;                    // when all written will have been heard
     Clock::time_point soundEnd;             // when the last sound written will have been heard
+    Clock::time_point staleUntil;           // how far a cut sound was written
     pa_seek_mode_t seek = PA_SEEK_RELATIVE; // where the next write of `current` goes
     std::int64_t seekOffset = 0;
     StereoSamples silence;
