@@ -37,7 +37,6 @@ namespace wl {
     X(pa_stream_write)                                                                             \
     X(pa_stream_peek)                                                                              \
     X(pa_stream_drop)                                                                              \
-    X(pa_stream_flush)                                                                             \
     X(pa_stream_get_latency)                                                                       \
     X(pa_stream_readable_size)                                                                     \
     X(pa_context_errno)                                                                            \

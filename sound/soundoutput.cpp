@@ -196,13 +196,13 @@ struct SoundOutput::Stream : PulseClient {
         }
     }
 
-    // Writes silence after all written, up to `until`, over what a cut sound left there.
+    // Writes silence after all written, up to `until`: between sounds, and over what a cut
+    // sound left there.
     void Silence(Clock::time_point until) {
         if (until <= heardBy)
             return;
         const std::size_t n =
-            Bytes(std::chrono::duration_cast<std::chrono::microseconds>(until - heardBy)) /
-            kFrameBytes * kFrameBytes;
+            Bytes(std::chrono::duration_cast<std::chrono::microseconds>(until - heardBy));
         if (silence.size() * sizeof(std::int16_t) < n)
             silence.assign(n / sizeof(std::int16_t), 0);
         if (n == 0 ||
@@ -219,15 +219,9 @@ struct SoundOutput::Stream : PulseClient {
             return;
         const auto now = Clock::now();
         heardBy = std::max(heardBy, now);
-        const auto ahead = std::chrono::duration_cast<std::chrono::microseconds>(heardBy - now);
-        if (ahead >= kIdleAhead)
+        if (heardBy - now >= kIdleAhead)
             return;
-        const std::size_t n = Bytes(kIdleAhead + kServerRequest - ahead);
-        if (silence.size() * sizeof(std::int16_t) < n)
-            silence.assign(n / sizeof(std::int16_t), 0);
-        if (pa.pa_stream_write(stream, silence.data(), n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return;
-        heardBy += Duration(n / sizeof(std::int16_t));
+        Silence(now + kIdleAhead + kServerRequest);
     }
 
     // Starts a sound. One that cuts another is written over it from where the server reads
@@ -239,8 +233,6 @@ struct SoundOutput::Stream : PulseClient {
     void Begin(std::shared_ptr<const StereoSamples> sound, bool cut) {
         const auto now = Clock::now();
         seekOffset = 0;
-        if (staleUntil <= now)
-            staleUntil = {};
         if (cut && soundEnd > now) {
             seek = PA_SEEK_RELATIVE_ON_READ;
             staleUntil = std::max(staleUntil, heardBy);
