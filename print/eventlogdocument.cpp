@@ -13,10 +13,8 @@ namespace wl {
 
 namespace {
 
-constexpr int kTitlePixels = 20;
 constexpr int kTextPixels = 11;
 constexpr int kSmallPixels = 9;
-constexpr qreal kTitleHeight = 40;
 constexpr qreal kRowHeight = 16;
 constexpr qreal kAverageHeight = 36;
 constexpr qreal kChartTitleHeight = 28;
@@ -116,12 +114,7 @@ void EventLogDocument::PaintPage(QPainter& painter, int page, QSizeF area) const
         return;
     const PagePlan& here = plan[static_cast<size_t>(page)];
 
-    painter.setPen(Qt::black);
-    painter.setFont(PrintFont(kTitlePixels, true));
-    //: The title of every page after the first.
-    const QString title = page == 0 ? Title() : tr("%1 (continued)").arg(Title());
-    painter.drawText(QRectF(0, 0, area.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetricsF(painter.font()).elidedText(title, Qt::ElideRight, area.width()));
+    PaintTitle(painter, page, area.width());
     qreal y = kTitleHeight;
 
     const auto cell = [&](int column, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace {
 constexpr qreal kPointsPerInch = 72;
 constexpr qreal kFooterHeight = 24;
 constexpr int kFooterPixels = 9;
+constexpr int kTitlePixels = 20;
 constexpr qreal kDefaultMarginMm = 20;
 
 void PaintWholePage(const PageDocument& document, QPainter& painter, int page, int pages,
@@ -33,6 +35,17 @@ void PaintWholePage(const PageDocument& document, QPainter& painter, int page, i
 }
 
 } // namespace
+
+void PageDocument::PaintTitle(QPainter& painter, int page, qreal width) const {
+    painter.setPen(Qt::black);
+    painter.setFont(PrintFont(kTitlePixels, true));
+    //: The title of every page after the first.
+    const QString title =
+        page == 0 ? Title()
+                  : QCoreApplication::translate("PageDocument", "%1 (continued)").arg(Title());
+    painter.drawText(QRectF(0, 0, width, kTitleHeight), Qt::AlignLeft | Qt::AlignTop,
+                     QFontMetricsF(painter.font()).elidedText(title, Qt::ElideRight, width));
+}
 
 QSizeF BodySize(const QPageLayout& layout) {
     const QSizeF area = layout.paintRect(QPageLayout::Point).size();

@@ -28,6 +28,13 @@ public:
     virtual void PaintPage(QPainter& painter, int page, QSizeF area) const = 0;
     // The title a PDF file or a print job takes.
     virtual QString Title() const = 0;
+
+protected:
+    // The height of the title at the top of every page.
+    static constexpr qreal kTitleHeight = 40;
+    // Draws the title at the top of page `page`, marked as continued after the first,
+    // cut with an ellipsis to `width`.
+    void PaintTitle(QPainter& painter, int page, qreal width) const;
 };
 
 // The body of a page: the printable area less the line with the page number.

@@ -10,10 +10,8 @@ namespace wl {
 
 namespace {
 
-constexpr int kTitlePixels = 20;
 constexpr int kWordPixels = 28;
 constexpr int kNumberPixels = 16;
-constexpr qreal kTitleHeight = 40;
 constexpr qreal kNameDateHeight = 44;
 constexpr qreal kWordRow = 44;
 constexpr qreal kAnswerRow = 40;
@@ -57,12 +55,7 @@ void SpellingListDocument::PaintPage(QPainter& painter, int page, QSizeF area) c
     const qsizetype first = page == 0 ? 0 : RowsOn(0, area) + qsizetype{page - 1} * RowsOn(1, area);
     const qsizetype last = std::min<qsizetype>(words_.size(), first + RowsOn(page, area));
 
-    painter.setPen(Qt::black);
-    painter.setFont(PrintFont(kTitlePixels, true));
-    //: The title of every page after the first.
-    const QString title = page == 0 ? Title() : tr("%1 (continued)").arg(Title());
-    painter.drawText(QRectF(0, 0, area.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetricsF(painter.font()).elidedText(title, Qt::ElideRight, area.width()));
+    PaintTitle(painter, page, area.width());
     qreal y = kTitleHeight;
     if (sheet_ == Sheet::TestSheet && page == 0) {
         painter.setFont(PrintFont(kNumberPixels));

@@ -78,11 +78,6 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (continued)</source>
-        <extracomment>The title of every page after the first.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>List</source>
         <translation type="unfinished"></translation>
     </message>
@@ -180,6 +175,11 @@ Please type the name as one word.</source>
         <source>The pages could not be drawn.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>The title of every page after the first.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PulseCapture</name>
@@ -227,11 +227,6 @@ Please type the name as one word.</source>
     </message>
     <message>
         <source>Spelling test: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (continued)</source>
-        <extracomment>The title of every page after the first.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -90,11 +90,6 @@ Optionen:
         <translation>Ereignisprotokoll: %1</translation>
     </message>
     <message>
-        <source>%1 (continued)</source>
-        <extracomment>The title of every page after the first.</extracomment>
-        <translation>%1 (Fortsetzung)</translation>
-    </message>
-    <message>
         <source>List</source>
         <translation>Liste</translation>
     </message>
@@ -194,6 +189,11 @@ Bitte geben Sie den Namen als ein Wort ein.</translation>
         <source>The pages could not be drawn.</source>
         <translation>Die Seiten konnten nicht gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>%1 (continued)</source>
+        <extracomment>The title of every page after the first.</extracomment>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
 </context>
 <context>
     <name>PulseCapture</name>
@@ -242,11 +242,6 @@ Bitte geben Sie den Namen als ein Wort ein.</translation>
     <message>
         <source>Spelling test: %1</source>
         <translation>Test: %1</translation>
-    </message>
-    <message>
-        <source>%1 (continued)</source>
-        <extracomment>The title of every page after the first.</extracomment>
-        <translation>%1 (Fortsetzung)</translation>
     </message>
     <message>
         <source>Name</source>
