@@ -11,9 +11,12 @@ namespace wl {
 
 namespace {
 
-// A copy the user owns and can write, whatever the installed file's mode: a word is
-// recorded over its sample sound.
-bool CopyWritable(const QString& from, const QString& to) {
+// Copies `from` to `to` unless something is there already; the copy is the user's own
+// and writable whatever the installed file's mode, so a word is recorded over its
+// sample sound.
+bool CopyIfMissing(const QString& from, const QString& to) {
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        return true;
     return QFile::copy(from, to) &&
            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                          QFile::ReadOther);
@@ -29,9 +32,7 @@ bool CopyMissingFiles(const QString& from, const QString& to, QString& failed) {
     const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString target = QDir(to).filePath(file.fileName());
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            continue;
-        if (!CopyWritable(file.filePath(), target)) {
+        if (!CopyIfMissing(file.filePath(), target)) {
             failed = target;
             return false;
         }
@@ -102,10 +103,9 @@ QString PrepareDataFolder(const QString& dir, const QString& sampleDir) {
     if (!logs.isEmpty() && !QDir().mkpath(logs))
         return QCoreApplication::translate("DataFolder", "Unable to create the folder '%1'.")
             .arg(logs);
-    const QString picture = QStringLiteral("wordlark.bmp");
-    const QString pictureTarget = QDir(dir).filePath(picture);
-    if (QFileInfo::exists(QDir(sampleDir).filePath(picture)) && !QFileInfo::exists(pictureTarget) &&
-        !CopyWritable(QDir(sampleDir).filePath(picture), pictureTarget))
+    const QString picture = QDir(sampleDir).filePath(BackgroundFileName);
+    const QString pictureTarget = QDir(dir).filePath(BackgroundFileName);
+    if (QFileInfo::exists(picture) && !CopyIfMissing(picture, pictureTarget))
         return QCoreApplication::translate("DataFolder", "Unable to copy the sample files to '%1'.")
             .arg(pictureTarget);
 

@@ -29,7 +29,6 @@ namespace {
 constexpr int kDefaultWidth = 424;
 constexpr int kDefaultHeight = 465;
 constexpr int kSetupAtLatestMs = 500;
-const QString kBackgroundFile = QStringLiteral("wordlark.bmp");
 
 struct Response {
     Command command;
@@ -202,7 +201,7 @@ bool TSpellWindow::CheckBackgroundFile() {
     // A file that is there but is no readable picture counts as missing, and so
     // does a FIFO or a device, which could block the read or never end.
     QFile file;
-    if (OpenRegularFile(file, ResolveFileCase(kBackgroundFile), QIODevice::ReadOnly) &&
+    if (OpenRegularFile(file, ResolveFileCase(BackgroundFileName), QIODevice::ReadOnly) &&
         QImageReader(&file).canRead())
         return true;
     settings_.BitmapOption = 0;
@@ -213,7 +212,7 @@ bool TSpellWindow::CheckBackgroundFile() {
 
 void TSpellWindow::LoadBackground() {
     QFile file;
-    if (!OpenRegularFile(file, ResolveFileCase(kBackgroundFile), QIODevice::ReadOnly))
+    if (!OpenRegularFile(file, ResolveFileCase(BackgroundFileName), QIODevice::ReadOnly))
         return;
     const QImage picture = QImageReader(&file).read();
     if (!picture.isNull())

@@ -13,6 +13,8 @@ namespace wl {
 inline const QString DefaultDirectory = QStringLiteral("wordlark/");
 
 inline const QString SettingsFileName = QStringLiteral("wordlark.ini");
+// The background picture, beside the settings file.
+inline const QString BackgroundFileName = QStringLiteral("wordlark.bmp");
 
 struct Settings {
     QString LastUser;
