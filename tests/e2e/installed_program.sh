@@ -17,9 +17,7 @@ start_from_menu() {
     local command
     command="$(sed -n 's/^Exec=//p' "$DESKTOP")"
     [ "$command" = "wordlark --user-data" ] || fail "expected the desktop entry to run 'wordlark --user-data'; it runs '$command'"
-    (cd "$HOME" && PATH="$PREFIX/bin:$PATH" exec sh -c "exec $command" >"$CASE_DIR/app.log" 2>&1) &
-    APP_PID=$!
-    echo "$APP_PID" >>"$E2E_PIDFILE"
+    PATH="$PREFIX/bin:$PATH" launch_app "$HOME" sh -c "exec $command"
     MAIN_WID="$(wait_window 'Wordlark')"
     wait_active 'Wordlark'
 }
@@ -88,7 +86,7 @@ first_start_from_the_menu() {
     line="$(file_lines "$WORK/logs/Mia.log")"
     [[ "$line" =~ ^Mia\ animals\ 100\  ]] || fail "expected Mia's log to hold one line for animals at 100; it has '$line'"
     [ "$(ini_value LastUser)" = Mia ] || fail "expected LastUser=Mia; wordlark.ini has '$(ini_value LastUser)'"
-    [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
+    expect_app_silent
 }
 
 # Started again, the folder is not seeded again: the child and the log stay.
@@ -127,7 +125,7 @@ the_installed_program_speaks_german() {
     wait_active 'Wordlark'
     menu_command alt+d b
     wait_app_exit
-    [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
+    expect_app_silent
 }
 
 # A data folder that cannot be used: the program says why in a box of its own, and ends
@@ -136,9 +134,7 @@ a_folder_that_cannot_be_used_is_refused() {
     export HOME="$CASE_DIR/home"
     mkdir -p "$HOME"
     printf 'not a folder' >"$HOME/notes"
-    (cd "$HOME" && exec "$PREFIX/bin/wordlark" --data-dir notes >"$CASE_DIR/app.log" 2>&1) &
-    APP_PID=$!
-    echo "$APP_PID" >>"$E2E_PIDFILE"
+    launch_app "$HOME" "$PREFIX/bin/wordlark" --data-dir notes
     wait_active 'Wordlark' "the message about the folder"
     expect_label "The data folder '$HOME/notes' is a file, not a folder." "the message"
     [ "$(visible_windows)" = Wordlark ] || fail "expected the message alone; the program shows: $(visible_windows | tr '\n' '|')"

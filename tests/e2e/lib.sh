@@ -238,13 +238,26 @@ ini_value() { tr -d '\r' <"$WORK/wordlark.ini" | sed -n "s/^$1=//p" | head -1; }
 # ---------------------------------------------------------------------------------------
 # The program and its windows
 
-# start_app: starts the program in $WORK and waits until its main window is active.
-start_app() {
-    (cd "$WORK" && exec "$WORDLARK_BIN" >"$CASE_DIR/app.log" 2>&1) &
+# launch_app DIR COMMAND...: starts COMMAND in DIR, its output in the case's app.log, as
+# the program the case's checks and exit look at.
+launch_app() {
+    local dir="$1"
+    shift
+    (cd "$dir" && exec "$@" >"$CASE_DIR/app.log" 2>&1) &
     APP_PID=$!
     echo "$APP_PID" >>"$E2E_PIDFILE"
+}
+
+# start_app: starts the program in $WORK and waits until its main window is active.
+start_app() {
+    launch_app "$WORK" "$WORDLARK_BIN"
     MAIN_WID="$(wait_window 'Wordlark')"
     wait_active 'Wordlark'
+}
+
+# expect_app_silent: the program printed nothing on its standard output or error.
+expect_app_silent() {
+    [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
 }
 
 # app_running: true while the program started by start_app runs.

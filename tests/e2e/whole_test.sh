@@ -107,7 +107,7 @@ time.sleep(600)' "$socket" &
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
     rm -rf --one-file-system "$socket_dir"
-    [ ! -s "$CASE_DIR/app.log" ] || fail "expected the program to print nothing; it printed: $(head -c 500 "$CASE_DIR/app.log")"
+    expect_app_silent
 }
 
 # Alt+P on the score practises the one word missed; its score is shown, offers no second

@@ -73,18 +73,18 @@ for want in '<id>org.wordlark.Wordlark</id>' '<metadata_license>CC0-1.0</metadat
 done
 
 # --help and --version with no display and no platform plugin to fall back on.
-if help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wordlark" --help 2>&1)" &&
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+if help="$(no_display "$prefix/bin/wordlark" --help 2>&1)" &&
     [[ "$help" == *--data-dir* && "$help" == *--user-data* ]]; then
     pass "--help with no display"
 else
     fail "--help with no display printed: $help"
 fi
 # The installed translation, found from the installed program's own folder.
-help_de="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de \
-    "$prefix/bin/wordlark" --help 2>&1)"
+help_de="$(no_display -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de "$prefix/bin/wordlark" --help 2>&1)"
 [[ "$help_de" == "Aufruf: wordlark [Optionen]"* ]] && pass "--help in German from the installed translation" ||
     fail "--help with LANGUAGE=de printed: $help_de"
-version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wordlark" --version 2>&1)"
+version="$(no_display "$prefix/bin/wordlark" --version 2>&1)"
 [ "$version" = "Wordlark $version_wanted" ] && pass "--version with no display: $version" ||
     fail "--version with no display printed '$version', not 'Wordlark $version_wanted'"
 
