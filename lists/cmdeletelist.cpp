@@ -1,12 +1,13 @@
 // Utilities > Delete Spelling List.
 #include "filelock.h"
 #include "fileutil.h"
+#include "listdeletion.h"
 #include "listfile.h"
 #include "spellwindow.h"
 #include "tdeletedlg.h"
 #include "warn.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 
@@ -36,9 +37,14 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    RemoveResult removed = RemoveLockedFile(listOnDisk, LockWait);
+    // The lock is held while the file goes, as by every writer of a list.
+    const auto removeList = [this, &listOnDisk] {
+        FileLock lock(listOnDisk);
+        return lock.Acquire(LockWait) ? TrashOrRemove(listOnDisk) : RemoveResult::InUse;
+    };
+    RemoveResult removed = removeList();
     while (removed == RemoveResult::InUse && AskTryAgain(host_, this, listOnDisk))
-        removed = RemoveLockedFile(listOnDisk, LockWait);
+        removed = removeList();
     if (removed == RemoveResult::InUse)
         return; // given up: nothing has been deleted
     if (removed == RemoveResult::Failed) {
@@ -51,34 +57,42 @@ void TSpellWindow::CmDeleteList() {
     settings_.LastList.clear();
     RefreshCatalogue();
     QStringList failed; // sound files that would not go
-    QStringList own;    // sound files kept on purpose
+    QList<KeptSound> kept;
     if (DeleteSounds == 1) {
-        for (int i = 0; i < SpellWords.Count(); ++i) {
-            const QString& word = SpellWords.At(i);
-            // A word such as "and/or" names no file of the sound directory itself.
-            if (WordSoundFileName(word).contains(u'/'))
-                continue;
-            const QString sound = ResolveFileCase(WordSoundName(word));
-            if (IsOwnSound(sound)) {
-                if (QFile::exists(sound) && !own.contains(sound))
-                    own.append(sound);
-                continue;
-            }
-            // The sound of an earlier word of the same name is gone already.
-            if (RemoveFile(sound) == RemoveResult::Failed)
+        QStringList words;
+        for (int i = 0; i < SpellWords.Count(); ++i)
+            words.append(SpellWords.At(i));
+        const SoundDeletion plan = PlanSoundDeletion(
+            settings_.WavePath, words,
+            ReadOtherLists(settings_.ListPath, QFileInfo(listOnDisk).fileName()));
+        for (const QString& sound : plan.remove) {
+            if (TrashOrRemove(sound) == RemoveResult::Failed)
                 failed.append(sound);
         }
+        kept = plan.keep;
     }
     RefreshCatalogue();
-    if (failed.isEmpty() && own.isEmpty())
+    if (failed.isEmpty() && kept.isEmpty())
         return;
     QStringList groups;
     if (!failed.isEmpty())
         groups.append(tr("Unable to delete these sound files:\n%1").arg(failed.join(u'\n')));
-    if (!own.isEmpty()) {
+    if (!kept.isEmpty()) {
         QString group = tr("These sound files were kept:");
-        for (const QString& sound : std::as_const(own))
-            group += tr("\n%1 (one of Wordlark's own sounds)").arg(sound);
+        for (const KeptSound& sound : std::as_const(kept)) {
+            switch (sound.because) {
+            case KeptBecause::OwnSound:
+                group += tr("\n%1 (one of Wordlark's own sounds)").arg(sound.file);
+                break;
+            case KeptBecause::UsedByList:
+                group += tr("\n%1 (a word of the list '%2' uses it)").arg(sound.file, sound.list);
+                break;
+            case KeptBecause::ListUnreadable:
+                group += tr("\n%1 (the list '%2' could not be read, so it may use it)")
+                             .arg(sound.file, sound.list);
+                break;
+            }
+        }
         groups.append(group);
     }
     Warn(host_, this, groups.join(QStringLiteral("\n\n")),

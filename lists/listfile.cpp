@@ -12,6 +12,23 @@ namespace {
 
 constexpr char kCtrlZ = '\x1a';
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xef\xbb\xbf");
+const QByteArray kUtf16LeBom = QByteArrayLiteral("\xff\xfe");
+const QByteArray kUtf16BeBom = QByteArrayLiteral("\xfe\xff");
+
+// A list saved as "Unicode" by a common editor is UTF-16 with a byte-order mark. It is
+// read as the same text in UTF-8, so that its entries are written back in UTF-8, the
+// program's own encoding, after an edit. Nothing for any other text.
+std::optional<QByteArray> Utf16AsUtf8(const QByteArray& text) {
+    QStringConverter::Encoding encoding = QStringConverter::Utf16LE;
+    if (text.startsWith(kUtf16BeBom))
+        encoding = QStringConverter::Utf16BE;
+    else if (!text.startsWith(kUtf16LeBom))
+        return std::nullopt;
+    // Stateless: an odd byte at the end is a broken character, not one to wait for.
+    QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf16(QByteArrayView(text).sliced(2));
+    return decoded.toUtf8();
+}
 
 // The bytes a character takes in UTF-8.
 qsizetype Utf8Length(char16_t unit, bool pair) {
@@ -67,6 +84,9 @@ void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEn
 } // namespace
 
 QList<ListEntry> SplitListFile(const QByteArray& text) {
+    // UTF-8 holds no 0xFF or 0xFE byte, so the text in UTF-8 is never taken for UTF-16.
+    if (const std::optional<QByteArray> utf8 = Utf16AsUtf8(text))
+        return SplitListFile(*utf8);
     QByteArrayView rest(text);
     if (const qsizetype end = rest.indexOf(kCtrlZ); end >= 0)
         rest = rest.first(end);
@@ -125,7 +145,14 @@ QString WordSoundFileName(const QString& word) {
     const auto blank = name.indexOf(u' ');
     if (blank >= 0)
         name.remove(blank, 1);
-    return LeftWhole(name, 8) + QStringLiteral(".wav");
+    name = LeftWhole(name, 8);
+    // "and/or" would name a file in another folder; a NUL, which a damaged list can
+    // hold, cuts the name short where the file system reads it, and other control
+    // characters make names no one can type.
+    const bool noFileName = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == u'/' || c.unicode() < 0x20;
+    });
+    return noFileName ? QString() : name + QStringLiteral(".wav");
 }
 
 bool IsOwnSound(const QString& path) {

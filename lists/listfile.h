@@ -28,7 +28,9 @@ struct ListEntry {
 // Divides the text of a list file into entries: CR LF, LF and a lone CR each end a
 // line, a Ctrl-Z ends the text, an entry ends at a line end or after 19
 // characters (never inside a surrogate pair), and nothing follows a final line
-// end.
+// end. A text that starts with a UTF-16 byte-order mark (little- or big-endian) is
+// read as UTF-16, and its entries' bytes are their UTF-8, so that an edited list
+// is written back whole in UTF-8.
 QList<ListEntry> SplitListFile(const QByteArray& text);
 // The texts of those entries.
 QStringList SplitListEntries(const QByteArray& text);
@@ -48,7 +50,9 @@ QByteArray ListFileText(const QStringList& entries);
 QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead);
 
 // The name of a word's sound file, without the directory: the first blank
-// removed, cut to 8 characters, letter case kept, ".wav" added.
+// removed, cut to 8 characters, letter case kept, ".wav" added. Empty when the
+// word has no sound file: the name would hold a "/" or a control character (below
+// 0x20, such as a NUL). The voice says such a word, and it cannot be recorded.
 QString WordSoundFileName(const QString& word);
 
 // Whether the sound file at `path` is one the program plays itself (startup, exit,

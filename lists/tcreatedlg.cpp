@@ -40,7 +40,7 @@ TKEdit& TCreateDlg::NameBox() const {
     return *ui_->nameEdit;
 }
 
-TLowerCaseEdit& TCreateDlg::WordsBox() const {
+TWordsEdit& TCreateDlg::WordsBox() const {
     return *ui_->wordsEdit;
 }
 

@@ -15,7 +15,7 @@ class TCreateDlg;
 namespace wl {
 
 class TKEdit;
-class TLowerCaseEdit;
+class TWordsEdit;
 
 // Create Spelling List: a list name and the words, one per displayed line. OK
 // writes a new list file and never replaces an existing one.
@@ -42,7 +42,7 @@ private:
     QString NameInBox() const;
     QString ListFilePath(const QString& name) const;
     TKEdit& NameBox() const;
-    TLowerCaseEdit& WordsBox() const;
+    TWordsEdit& WordsBox() const;
 
     HostServices& host_;
     QString ListDir;

@@ -8,14 +8,17 @@
 namespace wl {
 
 QString WordSoundPath(const QString& wavePath, const QString& word) {
-    return wavePath + WordSoundFileName(word);
+    const QString name = WordSoundFileName(word);
+    return name.isEmpty() ? QString() : wavePath + name;
 }
 
 bool HasRecording(const QString& wavePath, const QString& word) {
+    const QString path = WordSoundPath(wavePath, word);
+    if (path.isEmpty())
+        return false;
     QByteArray bytes;
-    return ReadRegularFile(ResolveFileCase(WordSoundPath(wavePath, word)), kMaxSoundFileBytes,
-                           bytes)
-                   .status == FileRead::Read &&
+    return ReadRegularFile(ResolveFileCase(path), kMaxSoundFileBytes, bytes).status ==
+               FileRead::Read &&
            HasWaveSound(bytes);
 }
 

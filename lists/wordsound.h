@@ -7,7 +7,7 @@
 namespace wl {
 
 // The path of a word's recording: the sound directory as stored, then the word's
-// sound file name.
+// sound file name. Empty for a word that has no sound file ("and/or").
 QString WordSoundPath(const QString& wavePath, const QString& word);
 
 // Whether the word has a recording that can be played: its sound file, in any letter

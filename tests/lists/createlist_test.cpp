@@ -1,5 +1,6 @@
+#include "keyrun.h"
 #include "listsfixture.h"
-#include "tlowercaseedit.h"
+#include "twordsedit.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -41,7 +42,12 @@ TEST(CreateList, WritesEachDisplayedLineOnce) {
     };
     const Case cases[] = {
         {"three words", "cat\ndog\nbird", "cat\r\ndog\r\nbird\r\n"},
-        {"capitals", "Cat\nDOG", "cat\r\ndog\r\n"},
+        // The test compares letter case: names and German nouns are written as typed.
+        {"capitals",
+         "Monday\nLondon\nBlume\nDOG\ncat",
+         "Monday\r\nLondon\r\nBlume\r\nDOG\r\ncat\r\n"},
+        {"umlauts", QStringLiteral("\u00c4pfel\nM\u00fcller"),
+         "\xc3\x84pfel\r\nM\xc3\xbcller\r\n"},
         {"blank lines", "\ncat\n\n\ndog\n\n", "cat\r\ndog\r\n"},
         {"one letter", "a\ncat", "a\r\ncat\r\n"},
         {"ice cream", "ice cream\nice cream cone", "ice cream\r\nice cream cone\r\n"},
@@ -66,18 +72,44 @@ TEST(CreateList, WritesEachDisplayedLineOnce) {
     }
 }
 
-TEST(CreateList, PastedCapitalsArriveInLowerCase) {
+TEST(CreateList, PastedCapitalsKeepTheirCase) {
     ListsRun run(kAnimals);
     run.host.OnDialog([](QDialog& d) {
         NameBox(d).setText(QStringLiteral("pets"));
         Type(WordsBox(d), QStringLiteral("Cat\n"));
         QGuiApplication::clipboard()->setText(QStringLiteral("DOG\nBird Seed"));
         WordsBox(d).paste();
-        EXPECT_EQ(WordsBox(d).toPlainText(), "cat\ndog\nbird seed");
+        EXPECT_EQ(WordsBox(d).toPlainText(), "Cat\nDOG\nBird Seed");
         PressOk(d);
     });
     run.window->CmCreateList();
-    EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), "cat\r\ndog\r\nbird seed\r\n");
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), "Cat\r\nDOG\r\nBird Seed\r\n");
+}
+
+TEST(CreateList, CapitalsTypedAtTheKeyboardAreWrittenAsTyped) {
+    KeyRun run;
+    QString shown;
+    run.keys.In(QStringLiteral("Create Spelling List"), [&] {
+        KeyDriver::Type(QStringLiteral("days"));
+        KeyDriver::Key(Qt::Key_Tab);
+        KeyDriver::Type(QStringLiteral("Monday"));
+        KeyDriver::Key(Qt::Key_Return);
+        KeyDriver::Type(QStringLiteral("London"));
+        KeyDriver::Key(Qt::Key_Return);
+        KeyDriver::Type(QStringLiteral("Blume"));
+        KeyDriver::Key(Qt::Key_Return);
+        KeyDriver::Type(QStringLiteral("ABC"));
+        if (const auto* box = qobject_cast<QPlainTextEdit*>(KeyDriver::Focus()))
+            shown = box->toPlainText();
+        KeyDriver::Key(Qt::Key_Tab); // to OK
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.Run(&TSpellWindow::CmCreateList);
+    EXPECT_TRUE(run.keys.Done());
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(shown, "Monday\nLondon\nBlume\nABC");
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/days.lst")), "Monday\r\nLondon\r\nBlume\r\nABC\r\n");
+    EXPECT_EQ(run.window->CurrentSettings().LastList, "days");
 }
 
 TEST(CreateList, LineWiderThanTheBoxIsWrittenAsItsDisplayedRows) {
@@ -87,7 +119,7 @@ TEST(CreateList, LineWiderThanTheBoxIsWrittenAsItsDisplayedRows) {
         Type(WordsBox(d), QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh"));
         // The box breaks the line after "dddd", and the blank there belongs to the first
         // row: 20 characters, but 19 letters, so no row is too long.
-        ASSERT_EQ(Control<TLowerCaseEdit>(d, "wordsEdit").DisplayedLines(),
+        ASSERT_EQ(Control<TWordsEdit>(d, "wordsEdit").DisplayedLines(),
                   (QStringList{"aaaa bbbb cccc dddd ", "eeee ffff gggg hhhh"}));
         PressOk(d);
     });

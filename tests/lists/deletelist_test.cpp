@@ -51,14 +51,16 @@ TEST(DeleteList, YesDeletesTheListAndWithTheBoxTickedItsWordsSounds) {
         bool sounds;
         QString question;
         QStringList soundsGone;
+        QStringList kept; // the message after the delete
     };
     const Case cases[] = {
-        {"box clear", false, "\nDelete Spelling List 'animals'?", {}},
-        // Blank and one-letter lines name no sound; dog goes though week1 has it too.
+        {"box clear", false, "\nDelete Spelling List 'animals'?", {}, {}},
+        // Blank and one-letter lines name no sound; dog stays, as week1 has it too.
         {"box ticked",
          true,
          "\nDelete Spelling List 'animals'\nand all associated sound files?",
-         {"cat.wav", "dog.wav", "icecream.wav"}},
+         {"cat.wav", "icecream.wav"},
+         {"These sound files were kept:\nsounds/dog.wav (a word of the list 'week1' uses it)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,13 +70,20 @@ TEST(DeleteList, YesDeletesTheListAndWithTheBoxTickedItsWordsSounds) {
         run.window->Command(Command::DeleteList);
         EXPECT_TRUE(run.host.ScriptDone());
         const auto boxes = run.host.CallsOf(HostCall::MessageBox);
-        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(boxes.size(), 1u + c.kept.size());
         EXPECT_EQ(boxes[0].text, c.question);
         EXPECT_EQ(boxes[0].caption, "Delete Spelling List");
         EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
-        EXPECT_TRUE(run.host.CallsOf(HostCall::Beep).empty());
+        EXPECT_EQ(run.Warnings(), c.kept);
+        if (!c.kept.isEmpty()) {
+            EXPECT_EQ(boxes[1].caption, "Delete Spelling List");
+        }
         EXPECT_EQ(FilesIn(QStringLiteral("lists")), Without(kAllLists, {"animals.lst"}));
         EXPECT_EQ(FilesIn(QStringLiteral("sounds")), Without(kAllSounds, c.soundsGone));
+        // Deleted files can be put back from the desktop's trash.
+        EXPECT_EQ(run.trash.TrashedNames(), QStringList{"animals.lst"} + c.soundsGone);
+        EXPECT_EQ(ReadFile(run.trash.Trashed(QStringLiteral("animals.lst"))),
+                  "cat\r\n\r\na\r\ndog\r\nice cream\r\n");
         EXPECT_EQ(run.window->CurrentSettings().LastList, "week1"); // the first list left
         EXPECT_EQ(run.window->DeleteListData.Strings(), (QStringList{"week1", "zoo"}));
     }
@@ -218,6 +227,41 @@ TEST(DeleteList, ProgramsOwnSoundsStayAndTheMessageNamesThem) {
         const auto boxes = run.host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(boxes.size(), 2u); // the question, then the files kept
         EXPECT_EQ(boxes[1].caption, c.caption);
+    }
+}
+
+TEST(DeleteList, SoundsAnotherListPlaysStayAndTheMessageNamesThem) {
+    struct Case {
+        const char* name;
+        QByteArray week1;
+        QStringList soundsLeft;
+        QStringList message;
+    };
+    const QString kept = QStringLiteral(
+        "These sound files were kept:\nsounds/dog.wav (a word of the list 'week1' uses it)");
+    const Case cases[] = {
+        {"the same word", "sun\r\ndog\r\n", {"dog.wav", "hound.wav", "sun.wav"}, {kept}},
+        {"in capitals", "DOG\r\n", {"dog.wav", "hound.wav", "sun.wav"}, {kept}},
+        {"through a link", "hound\r\n", {"dog.wav", "hound.wav", "sun.wav"}, {kept}},
+        // The link to the deleted sound is left dangling, so no longer a file.
+        {"no other list has it", "sun\r\n", {"sun.wav"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run({{QStringLiteral("lists/pets.lst"), "cat\r\ndog\r\n"},
+                      {QStringLiteral("lists/week1.lst"), c.week1},
+                      {QStringLiteral("sounds/cat.wav"), "RIFF"},
+                      {QStringLiteral("sounds/dog.wav"), "RIFF"},
+                      {QStringLiteral("sounds/sun.wav"), "RIFF"}},
+                     "week1");
+        ASSERT_TRUE(QFile::link(QStringLiteral("dog.wav"), QStringLiteral("sounds/hound.wav")));
+        run.host.OnDialog(Choose(QStringLiteral("pets"), true));
+        run.host.AnswerMessageBox(IDYES);
+        run.window->Command(Command::DeleteList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"week1.lst"});
+        EXPECT_EQ(FilesIn(QStringLiteral("sounds")), c.soundsLeft);
+        EXPECT_EQ(run.Warnings(), c.message);
     }
 }
 

@@ -2,9 +2,27 @@
 #include "wordarray.h"
 #include "workdir.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace wl;
+
+namespace {
+
+// The text as a common editor saves it as "Unicode": UTF-16 with a byte-order mark.
+QByteArray Utf16(const QString& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
+QByteArray Utf16Le(const QString& text) {
+    return Utf16(text, QStringConverter::Utf16LE);
+}
+QByteArray Utf16Be(const QString& text) {
+    return Utf16(text, QStringConverter::Utf16BE);
+}
+
+} // namespace
 
 TEST(ListEntries, SplitsTheTextByTheEntryRule) {
     struct Case {
@@ -45,6 +63,28 @@ TEST(ListEntries, SplitsTheTextByTheEntryRule) {
         {"an emoji at the cut starts the next entry",
          "abcdefghijklmnopqr\xf0\x9f\x98\x80\r\n",
          {"abcdefghijklmnopqr", QString::fromUtf8("\xf0\x9f\x98\x80")}},
+        {"UTF-16 little-endian", QByteArrayLiteral("\xff\xfe" "c\0a\0t\0\r\0\n\0d\0o\0g\0"),
+         {"cat", "dog"}},
+        {"UTF-16 big-endian", QByteArrayLiteral("\xfe\xff" "\0c\0a\0t\0\n\0d\0o\0g\0\n"),
+         {"cat", "dog"}},
+        {"UTF-16 letters beyond ASCII",
+         Utf16Le(QStringLiteral("Bl\u00fcte\r\n\u00c9t\u00e9\r\n\U0001F600\r\n")),
+         {QStringLiteral("Bl\u00fcte"), QStringLiteral("\u00c9t\u00e9"),
+          QStringLiteral("\U0001F600")}},
+        {"UTF-16 lines are cut at 19 letters",
+         Utf16Be(QStringLiteral("abcdefghijklmnopqrstuvwxy\r\nz")),
+         {"abcdefghijklmnopqrs", "tuvwxy", "z"}},
+        // U+011A is 1A 01 in UTF-16 little-endian: its 0x1A byte is no Ctrl-Z.
+        {"a UTF-16 letter holding the byte of Ctrl-Z", Utf16Le(QStringLiteral("\u011ax\r\ncat")),
+         {QStringLiteral("\u011ax"), "cat"}},
+        {"a UTF-16 Ctrl-Z ends the text", Utf16Le(QStringLiteral("cat\r\n\x1a" "dog\r\n")),
+         {"cat"}},
+        {"an odd byte at the end of UTF-16",
+         QByteArrayLiteral("\xff\xfe" "c\0a\0t\0d"),
+         {QStringLiteral("cat\ufffd")}},
+        {"a NUL and other control characters are kept in the word",
+         QByteArrayLiteral("te\0st\r\nice\tcream\r\n\x1f" "cat\r\n"),
+         {QString::fromUtf8(QByteArrayLiteral("te\0st")), "ice\tcream", "\x1f" "cat"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitListEntries(c.text), c.entries) << c.name;
@@ -96,6 +136,15 @@ TEST(ListEntries, UnchangedEntriesAreWrittenBackWithTheirOwnBytes) {
          {"cat", "dog"},
          "\xef\xbb\xbf"
          "cat\r\ndog\r\n"},
+        // A UTF-16 list is written back whole in UTF-8, its unchanged words too.
+        {"UTF-16 little-endian, one edited",
+         Utf16Le(QStringLiteral("Bl\u00fcte\r\ndog\r\ncat")),
+         {QStringLiteral("Bl\u00fcte"), "dogs", "cat"},
+         "Bl\xc3\xbc" "te\r\ndogs\r\ncat\r\n"},
+        {"UTF-16 big-endian, none edited",
+         Utf16Be(QStringLiteral("\u00e9t\u00e9\r\ndog\r\n")),
+         {QStringLiteral("\u00e9t\u00e9"), "dog"},
+         "\xc3\xa9t\xc3\xa9\r\ndog\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,9 +178,31 @@ TEST(WordSoundFileName, RemovesTheFirstBlankAndKeepsEightCharacters) {
         {"ice cream cone", "icecream.wav"},
         {"Cat", "Cat.wav"},
         {"sevenle\xf0\x9f\x98\x80s", "sevenle.wav"},
+        // What comes after the eighth letter is not in the name.
+        {"grandmot/her", "grandmot.wav"},
+        {"abcdefgh\x01", "abcdefgh.wav"},
     };
     for (const auto& [word, file] : cases)
         EXPECT_EQ(WordSoundFileName(QString::fromUtf8(word)), QString::fromUtf8(file)) << word;
+}
+
+TEST(WordSoundFileName, AWordWithASlashOrAControlCharacterHasNoSoundFile) {
+    const std::pair<const char*, QString> cases[] = {
+        {"a slash", QStringLiteral("and/or")},
+        {"a NUL", QString::fromUtf8(QByteArrayLiteral("te\0st"))},
+        {"a NUL first", QString::fromUtf8(QByteArrayLiteral("\0cat"))},
+        {"a tab", QStringLiteral("ice\tcream")},
+        {"a line feed", QStringLiteral("cat\n")},
+        {"escape", QStringLiteral("cat\x1b")},
+        {"unit separator", QStringLiteral("\x1f" "cat")},
+        {"after the first blank", QStringLiteral("a b\x02")},
+    };
+    for (const auto& [name, word] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WordSoundFileName(word), QString());
+    }
+    // DEL and no-break spaces are no control characters below 0x20.
+    EXPECT_EQ(WordSoundFileName(QStringLiteral("cat\x7f")), QStringLiteral("cat\x7f.wav"));
 }
 
 TEST(WordArray, RoomGrowsInStepsOfThirtyAndNeverShrinks) {

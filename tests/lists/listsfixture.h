@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filesizelimit.h"
+#include "trashhome.h"
 #include "windowrun.h"
 
 #include <QApplication>
@@ -25,12 +26,14 @@ inline Settings ListsSettings(const QString& lastList, const QString& listPath) 
 }
 
 // A working directory with lists in lists/ and sounds in sounds/, and the main
-// window over it, started as at program start.
+// window over it, started as at program start. Deleted files go to a trash of its own.
 struct ListsRun : WindowRun {
     explicit ListsRun(const Files& files, const QString& lastList = QStringLiteral("animals"),
                       const QString& listPath = QStringLiteral("lists/"))
         : WindowRun(ListsSettings(lastList, listPath), files,
                     {QStringLiteral("lists"), QStringLiteral("sounds")}) {}
+
+    TrashHome trash;
 
     // The warnings shown, each of which must have come after its beep.
     QStringList Warnings() const {

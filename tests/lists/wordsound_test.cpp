@@ -84,3 +84,24 @@ TEST(PlayWord, PlaysTheWordsRecordingByTheNameItIsFoundByOrSaysTheWord) {
         EXPECT_EQ(Asked(host), expected);
     }
 }
+
+TEST(PlayWord, AWordWithNoSoundFileIsSaidByTheVoiceWhateverFilesThereAre) {
+    TempWorkDir dir;
+    // Where the old rule looked: a folder's file, the name cut at the NUL, a tab in a name.
+    for (const QString& file : {QStringLiteral("sounds/and/or.wav"), QStringLiteral("sounds/te"),
+                                QStringLiteral("sounds/ice\tcre.wav")})
+        WriteFile(file, ToneWave(100));
+    const QString words[] = {QStringLiteral("and/or"),
+                             QString::fromUtf8(QByteArrayLiteral("te\0st")),
+                             QStringLiteral("ice\tcream")};
+    for (const QString& word : words) {
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_EQ(WordSoundPath(QStringLiteral("sounds/"), word), QString());
+        EXPECT_FALSE(HasRecording(QStringLiteral("sounds/"), word));
+        ScriptedHost host;
+        PrepareWord(host, QStringLiteral("sounds/"), word);
+        PlayWord(host, QStringLiteral("sounds/"), word);
+        EXPECT_EQ(Asked(host), (QStringList{QStringLiteral("prepare ") + word,
+                                            QStringLiteral("say %1 %2").arg(word).arg(SND_ASYNC)}));
+    }
+}
