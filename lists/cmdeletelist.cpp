@@ -62,9 +62,9 @@ void TSpellWindow::CmDeleteList() {
         QStringList words;
         for (int i = 0; i < SpellWords.Count(); ++i)
             words.append(SpellWords.At(i));
-        const SoundDeletion plan = PlanSoundDeletion(
-            settings_.WavePath, words,
-            ReadOtherLists(settings_.ListPath, QFileInfo(listOnDisk).fileName()));
+        const SoundDeletion plan =
+            PlanSoundDeletion(settings_.WavePath, words,
+                              ReadOtherLists(settings_.ListPath, QFileInfo(listOnDisk).fileName()));
         for (const QString& sound : plan.remove) {
             if (TrashOrRemove(sound) == RemoveResult::Failed)
                 failed.append(sound);

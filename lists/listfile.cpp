@@ -149,9 +149,8 @@ QString WordSoundFileName(const QString& word) {
     // "and/or" would name a file in another folder; a NUL, which a damaged list can
     // hold, cuts the name short where the file system reads it, and other control
     // characters make names no one can type.
-    const bool noFileName = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c == u'/' || c.unicode() < 0x20;
-    });
+    const bool noFileName = std::any_of(name.cbegin(), name.cend(),
+                                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
     return noFileName ? QString() : name + QStringLiteral(".wav");
 }
 

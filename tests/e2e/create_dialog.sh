@@ -28,15 +28,18 @@ ok_writes_the_list() {
     type_text Dog
     key Return
     expect_window_stays "$CREATE" "Enter in the words box"
-    type_text bird
-    expect_focused_text $'cat\ndog\nbird' "Enter in the words box starts a new line; capitals become small letters"
+    type_text Blume
+    key Return
+    type_text LONDON
+    expect_focused_text $'cat\nDog\nBlume\nLONDON' "Enter in the words box starts a new line; capitals stay as typed"
+    import -window root "$CASE_DIR/capitals.png" 2>/dev/null || true
     key Tab
     expect_focus "push button" OK "Tab from the words box"
     key Return
     wait_window_gone "$CREATE" "Enter on OK"
     [ -f "$WORK/lists/pets.lst" ] || fail "expected OK to write lists/pets.lst; lists/ holds: $(ls "$WORK/lists" | tr '\n' ' ')"
-    [ "$(cat "$WORK/lists/pets.lst")" = $'cat\r\ndog\r\nbird\r' ] ||
-        fail "expected lists/pets.lst to be cat, dog, bird with CR LF line ends; it is '$(od -c "$WORK/lists/pets.lst" | head -5 | tr '\n' ' ')'"
+    [ "$(cat "$WORK/lists/pets.lst")" = $'cat\r\nDog\r\nBlume\r\nLONDON\r' ] ||
+        fail "expected lists/pets.lst to be cat, Dog, Blume, LONDON with CR LF line ends; it is '$(od -c "$WORK/lists/pets.lst" | head -5 | tr '\n' ' ')'"
     quit_app
     [ "$(ini_value LastList)" = pets ] || fail "expected LastList=pets after OK; wordlark.ini has LastList=$(ini_value LastList)"
 }
@@ -131,7 +134,7 @@ tab_order() {
     expect_focus "push button" Cancel "Shift+Tab from the name box"
 }
 
-run_case "OK writes the list; Enter in the words box starts a new line" ok_writes_the_list
+run_case "OK writes the list as typed, capitals too; Enter in the words box starts a new line" ok_writes_the_list
 run_case "Enter in the name box does nothing" enter_in_name_box_does_nothing
 run_case "Enter on a focused Cancel closes without writing" enter_on_focused_cancel
 run_case "Esc closes without writing" escape_cancels

@@ -43,11 +43,9 @@ TEST(CreateList, WritesEachDisplayedLineOnce) {
     const Case cases[] = {
         {"three words", "cat\ndog\nbird", "cat\r\ndog\r\nbird\r\n"},
         // The test compares letter case: names and German nouns are written as typed.
-        {"capitals",
-         "Monday\nLondon\nBlume\nDOG\ncat",
+        {"capitals", "Monday\nLondon\nBlume\nDOG\ncat",
          "Monday\r\nLondon\r\nBlume\r\nDOG\r\ncat\r\n"},
-        {"umlauts", QStringLiteral("\u00c4pfel\nM\u00fcller"),
-         "\xc3\x84pfel\r\nM\xc3\xbcller\r\n"},
+        {"umlauts", QStringLiteral("\u00c4pfel\nM\u00fcller"), "\xc3\x84pfel\r\nM\xc3\xbcller\r\n"},
         {"blank lines", "\ncat\n\n\ndog\n\n", "cat\r\ndog\r\n"},
         {"one letter", "a\ncat", "a\r\ncat\r\n"},
         {"ice cream", "ice cream\nice cream cone", "ice cream\r\nice cream cone\r\n"},

@@ -39,9 +39,9 @@ QStringList Described(const QList<KeptSound>& kept) {
 TEST(PlanSoundDeletion, KeepsEverySoundAnotherListPlaysAndWhatCannotBeChecked) {
     struct Case {
         const char* name;
-        QStringList sounds;                           // files in sounds/
+        QStringList sounds;                                     // files in sounds/
         std::vector<std::pair<const char*, const char*>> links; // link -> target in sounds/
-        QStringList words;                            // of the deleted list
+        QStringList words;                                      // of the deleted list
         QList<OtherList> others;
         QStringList remove;
         QStringList keep;
@@ -160,8 +160,8 @@ TEST(PlanSoundDeletion, FindsSoundsInTheWorkingDirectoryWhenTheSoundPathIsEmpty)
     TempWorkDir dir;
     WriteFile(QStringLiteral("Cat.wav"), "RIFF");
     WriteFile(QStringLiteral("dog.wav"), "RIFF");
-    const SoundDeletion plan = PlanSoundDeletion(
-        QString(), {"cat", "dog"}, {{"zoo.lst", QStringList{"dog"}}});
+    const SoundDeletion plan =
+        PlanSoundDeletion(QString(), {"cat", "dog"}, {{"zoo.lst", QStringList{"dog"}}});
     EXPECT_EQ(plan.remove, QStringList{"Cat.wav"});
     EXPECT_EQ(Described(plan.keep), QStringList{"dog.wav used by zoo"});
 }
@@ -232,17 +232,17 @@ TEST(TrashOrRemove, DeletesWhereThereIsNoTrashAndLeavesTheWorkingDirectoryAlone)
         TrashHome home; // then overridden, so the real home is never touched
         TempWorkDir dir;
         WriteFile(QStringLiteral("blocker"), "a file, so no folder can be made under it");
-        const QByteArray dataHome = c.dataHome.isEmpty()
-                                        ? QByteArray("relative/data")
-                                        : QFile::encodeName(dir.Path(QString::fromLatin1(c.dataHome)));
+        const QByteArray dataHome =
+            c.dataHome.isEmpty() ? QByteArray("relative/data")
+                                 : QFile::encodeName(dir.Path(QString::fromLatin1(c.dataHome)));
         ScopedEnv data("XDG_DATA_HOME", dataHome);
         WriteFile(QStringLiteral("sounds/cat.wav"), "RIFF");
         EXPECT_EQ(TrashOrRemove(QStringLiteral("sounds/cat.wav")), RemoveResult::Removed);
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("sounds/cat.wav")));
         // Qt would put it into "files" here when it finds no trash.
-        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                   QDir::Name),
-                  (QStringList{"blocker", "sounds"}));
+        EXPECT_EQ(
+            QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+            (QStringList{"blocker", "sounds"}));
         EXPECT_TRUE(home.TrashedNames().isEmpty());
     }
 }

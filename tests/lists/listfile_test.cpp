@@ -63,9 +63,13 @@ TEST(ListEntries, SplitsTheTextByTheEntryRule) {
         {"an emoji at the cut starts the next entry",
          "abcdefghijklmnopqr\xf0\x9f\x98\x80\r\n",
          {"abcdefghijklmnopqr", QString::fromUtf8("\xf0\x9f\x98\x80")}},
-        {"UTF-16 little-endian", QByteArrayLiteral("\xff\xfe" "c\0a\0t\0\r\0\n\0d\0o\0g\0"),
+        {"UTF-16 little-endian",
+         QByteArrayLiteral("\xff\xfe"
+                           "c\0a\0t\0\r\0\n\0d\0o\0g\0"),
          {"cat", "dog"}},
-        {"UTF-16 big-endian", QByteArrayLiteral("\xfe\xff" "\0c\0a\0t\0\n\0d\0o\0g\0\n"),
+        {"UTF-16 big-endian",
+         QByteArrayLiteral("\xfe\xff"
+                           "\0c\0a\0t\0\n\0d\0o\0g\0\n"),
          {"cat", "dog"}},
         {"UTF-16 letters beyond ASCII",
          Utf16Le(QStringLiteral("Bl\u00fcte\r\n\u00c9t\u00e9\r\n\U0001F600\r\n")),
@@ -75,16 +79,23 @@ TEST(ListEntries, SplitsTheTextByTheEntryRule) {
          Utf16Be(QStringLiteral("abcdefghijklmnopqrstuvwxy\r\nz")),
          {"abcdefghijklmnopqrs", "tuvwxy", "z"}},
         // U+011A is 1A 01 in UTF-16 little-endian: its 0x1A byte is no Ctrl-Z.
-        {"a UTF-16 letter holding the byte of Ctrl-Z", Utf16Le(QStringLiteral("\u011ax\r\ncat")),
+        {"a UTF-16 letter holding the byte of Ctrl-Z",
+         Utf16Le(QStringLiteral("\u011ax\r\ncat")),
          {QStringLiteral("\u011ax"), "cat"}},
-        {"a UTF-16 Ctrl-Z ends the text", Utf16Le(QStringLiteral("cat\r\n\x1a" "dog\r\n")),
+        {"a UTF-16 Ctrl-Z ends the text",
+         Utf16Le(QStringLiteral("cat\r\n\x1a"
+                                "dog\r\n")),
          {"cat"}},
         {"an odd byte at the end of UTF-16",
-         QByteArrayLiteral("\xff\xfe" "c\0a\0t\0d"),
+         QByteArrayLiteral("\xff\xfe"
+                           "c\0a\0t\0d"),
          {QStringLiteral("cat\ufffd")}},
         {"a NUL and other control characters are kept in the word",
-         QByteArrayLiteral("te\0st\r\nice\tcream\r\n\x1f" "cat\r\n"),
-         {QString::fromUtf8(QByteArrayLiteral("te\0st")), "ice\tcream", "\x1f" "cat"}},
+         QByteArrayLiteral("te\0st\r\nice\tcream\r\n\x1f"
+                           "cat\r\n"),
+         {QString::fromUtf8(QByteArrayLiteral("te\0st")), "ice\tcream",
+          "\x1f"
+          "cat"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitListEntries(c.text), c.entries) << c.name;
@@ -140,7 +151,8 @@ TEST(ListEntries, UnchangedEntriesAreWrittenBackWithTheirOwnBytes) {
         {"UTF-16 little-endian, one edited",
          Utf16Le(QStringLiteral("Bl\u00fcte\r\ndog\r\ncat")),
          {QStringLiteral("Bl\u00fcte"), "dogs", "cat"},
-         "Bl\xc3\xbc" "te\r\ndogs\r\ncat\r\n"},
+         "Bl\xc3\xbc"
+         "te\r\ndogs\r\ncat\r\n"},
         {"UTF-16 big-endian, none edited",
          Utf16Be(QStringLiteral("\u00e9t\u00e9\r\ndog\r\n")),
          {QStringLiteral("\u00e9t\u00e9"), "dog"},
@@ -194,7 +206,8 @@ TEST(WordSoundFileName, AWordWithASlashOrAControlCharacterHasNoSoundFile) {
         {"a tab", QStringLiteral("ice\tcream")},
         {"a line feed", QStringLiteral("cat\n")},
         {"escape", QStringLiteral("cat\x1b")},
-        {"unit separator", QStringLiteral("\x1f" "cat")},
+        {"unit separator", QStringLiteral("\x1f"
+                                          "cat")},
         {"after the first blank", QStringLiteral("a b\x02")},
     };
     for (const auto& [name, word] : cases) {

@@ -236,6 +236,42 @@ TEST(ViewEditList, WordsLeftAsTheyWereKeepTheirBytesWhateverTheirEncoding) {
     EXPECT_TRUE(run.Warnings().isEmpty());
 }
 
+TEST(ViewEditList, AUnicodeListIsShownAsTextAndWrittenBackWholeAsUtf8) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    // "Blüte", "dog", "Éva", as a common editor saves them as "Unicode".
+    const Case cases[] = {
+        {"UTF-16 little-endian",
+         QByteArrayLiteral("\xff\xfe"
+                           "B\0l\0\xfc\0t\0e\0\r\0\n\0d\0o\0g\0\r\0\n\0\xc9\0v\0a\0")},
+        {"UTF-16 big-endian",
+         QByteArrayLiteral("\xfe\xff"
+                           "\0B\0l\0\xfc\0t\0e\0\r\0\n\0d\0o\0g\0\r\0\n\0\xc9\0v\0a")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run({{QStringLiteral("lists/animals.lst"), c.file}});
+        ChooseList(run.host, QStringLiteral("animals"));
+        run.host.OnDialog([&run](QDialog& d) {
+            EXPECT_EQ(Items(WordBox(d)), (QStringList{QStringLiteral("Bl\u00fcte"), "dog",
+                                                      QStringLiteral("\u00c9va")}));
+            run.host.OnDialog([](QDialog& edit) {
+                Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("dogs"));
+                PressOk(edit);
+            });
+            DoubleClickRow(WordBox(d), 1);
+            PressOk(d);
+        });
+        run.window->Command(Command::ViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")),
+                  "Bl\xc3\xbcte\r\ndogs\r\n\xc3\x89va\r\n");
+        EXPECT_TRUE(run.Warnings().isEmpty());
+    }
+}
+
 TEST(ViewEditList, AListChangedOnDiskMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
     struct Case {
         const char* name;
