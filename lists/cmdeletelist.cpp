@@ -2,7 +2,6 @@
 #include "filelock.h"
 #include "fileutil.h"
 #include "listdeletion.h"
-#include "listfile.h"
 #include "spellwindow.h"
 #include "tdeletedlg.h"
 #include "warn.h"

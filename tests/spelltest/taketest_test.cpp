@@ -526,3 +526,24 @@ TEST(TakeTest, AWordWithNoRecordingIsSaidAfterThePromptAndAtRepeat) {
     EXPECT_EQ(aroundPrompt,
               std::vector<HostCall::Kind>({HostCall::PrepareSpeech, HostCall::Speech}));
 }
+
+TEST(TakeTest, AWordWithASlashOrAControlCharacterIsSaidByTheVoiceWhateverFilesThereAre) {
+    // The files the word's name would once have reached: a folder's file, the name cut
+    // at the NUL.
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("and/or"), QStringLiteral("sounds/and/or.wav")},
+        {QString::fromUtf8(QByteArrayLiteral("te\0st")), QStringLiteral("sounds/te")},
+        {QStringLiteral("ice\x1f"), QStringLiteral("sounds/ice\x1f.wav")},
+    };
+    for (const auto& [word, file] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        TestRun run({word});
+        WriteFile(file, ToneWave(100));
+        AcceptSetup(run.host);
+        run.host.OnDialog([](QDialog& d) { PressCancel(d); });
+        run.window->CmTakeTest();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.host.SoundsPlayed(), QStringList{"sounds/wordis.wav"});
+        EXPECT_EQ(run.host.TextsSpoken(), QStringList{word});
+    }
+}
