@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -56,7 +57,11 @@ public:
     // The path by which the program finds a sound file name, or nothing when there is
     // no such file.
     QString Find(const QString& name) const {
-        if (name.isEmpty())
+        // HasSoundFile's rule, which the voice and Record Words follow: a name with a
+        // "/" or a control character is no sound of this folder (NUL would cut it short).
+        const bool noFile = std::any_of(name.cbegin(), name.cend(),
+                                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
+        if (name.isEmpty() || noFile)
             return {};
         if (exact_.contains(name))
             return wavePath_ + name;

@@ -145,13 +145,7 @@ QString WordSoundFileName(const QString& word) {
     const auto blank = name.indexOf(u' ');
     if (blank >= 0)
         name.remove(blank, 1);
-    name = LeftWhole(name, 8);
-    // "and/or" would name a file in another folder; a NUL, which a damaged list can
-    // hold, cuts the name short where the file system reads it, and other control
-    // characters make names no one can type.
-    const bool noFileName = std::any_of(name.cbegin(), name.cend(),
-                                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
-    return noFileName ? QString() : name + QStringLiteral(".wav");
+    return LeftWhole(name, 8) + QStringLiteral(".wav");
 }
 
 bool IsOwnSound(const QString& path) {

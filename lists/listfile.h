@@ -50,9 +50,7 @@ QByteArray ListFileText(const QStringList& entries);
 QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead);
 
 // The name of a word's sound file, without the directory: the first blank
-// removed, cut to 8 characters, letter case kept, ".wav" added. Empty when the
-// word has no sound file: the name would hold a "/" or a control character (below
-// 0x20, such as a NUL). The voice says such a word, and it cannot be recorded.
+// removed, cut to 8 characters, letter case kept, ".wav" added.
 QString WordSoundFileName(const QString& word);
 
 // Whether the sound file at `path` is one the program plays itself (startup, exit,

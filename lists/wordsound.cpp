@@ -5,11 +5,18 @@
 #include "playsound.h"
 #include "wavedecode.h"
 
+#include <algorithm>
+
 namespace wl {
 
-QString WordSoundPath(const QString& wavePath, const QString& word) {
+bool HasSoundFile(const QString& word) {
     const QString name = WordSoundFileName(word);
-    return name.isEmpty() ? QString() : wavePath + name;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
+}
+
+QString WordSoundPath(const QString& wavePath, const QString& word) {
+    return HasSoundFile(word) ? wavePath + WordSoundFileName(word) : QString();
 }
 
 bool HasRecording(const QString& wavePath, const QString& word) {

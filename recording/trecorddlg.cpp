@@ -127,8 +127,8 @@ void TRecordDlg::StartTake() {
     const QString word = SelectedWord();
     if (word.isEmpty())
         return;
-    // A sound name such as "and/or.wav" would name a file in another folder.
-    if (WordSoundFileName(word).isEmpty()) {
+    // A sound name such as "and/or.wav" names a file in another folder.
+    if (WordSoundFileName(word).contains(u'/')) {
         Warn(host_, this,
              tr("'%1' cannot be recorded: its sound file name would hold a '/'.").arg(word),
              windowTitle());

@@ -132,8 +132,9 @@ TEST(PlanSoundDeletion, KeepsEverySoundAnotherListPlaysAndWhatCannotBeChecked) {
          {{"broken.lst", std::nullopt}},
          {},
          {}},
+        // Files their names would once have reached: cut at the NUL, a tab in the name.
         {"words that have no sound file",
-         {"te", "and.wav"},
+         {"te", "and.wav", "tab\ther.wav"},
          {},
          {"and/or", nul, QStringLiteral("tab\there")},
          {},

@@ -198,26 +198,6 @@ TEST(WordSoundFileName, RemovesTheFirstBlankAndKeepsEightCharacters) {
         EXPECT_EQ(WordSoundFileName(QString::fromUtf8(word)), QString::fromUtf8(file)) << word;
 }
 
-TEST(WordSoundFileName, AWordWithASlashOrAControlCharacterHasNoSoundFile) {
-    const std::pair<const char*, QString> cases[] = {
-        {"a slash", QStringLiteral("and/or")},
-        {"a NUL", QString::fromUtf8(QByteArrayLiteral("te\0st"))},
-        {"a NUL first", QString::fromUtf8(QByteArrayLiteral("\0cat"))},
-        {"a tab", QStringLiteral("ice\tcream")},
-        {"a line feed", QStringLiteral("cat\n")},
-        {"escape", QStringLiteral("cat\x1b")},
-        {"unit separator", QStringLiteral("\x1f"
-                                          "cat")},
-        {"after the first blank", QStringLiteral("a b\x02")},
-    };
-    for (const auto& [name, word] : cases) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(WordSoundFileName(word), QString());
-    }
-    // DEL and no-break spaces are no control characters below 0x20.
-    EXPECT_EQ(WordSoundFileName(QStringLiteral("cat\x7f")), QStringLiteral("cat\x7f.wav"));
-}
-
 TEST(WordArray, RoomGrowsInStepsOfThirtyAndNeverShrinks) {
     TWordArray words;
     EXPECT_EQ(words.Room(), 31);

@@ -1,3 +1,4 @@
+#include "listfile.h"
 #include "scriptedhost.h"
 #include "wavefixture.h"
 #include "wordsound.h"
@@ -103,5 +104,33 @@ TEST(PlayWord, AWordWithNoSoundFileIsSaidByTheVoiceWhateverFilesThereAre) {
         PlayWord(host, QStringLiteral("sounds/"), word);
         EXPECT_EQ(Asked(host), (QStringList{QStringLiteral("prepare ") + word,
                                             QStringLiteral("say %1 %2").arg(word).arg(SND_ASYNC)}));
+    }
+}
+
+TEST(HasSoundFile, NotForAWordWhoseSoundNameHoldsASlashOrAControlCharacter) {
+    const std::pair<const char*, QString> cases[] = {
+        {"a slash", QStringLiteral("and/or")},
+        {"a NUL", QString::fromUtf8(QByteArrayLiteral("te\0st"))},
+        {"a NUL first", QString::fromUtf8(QByteArrayLiteral("\0cat"))},
+        {"a tab", QStringLiteral("ice\tcream")},
+        {"a line feed", QStringLiteral("cat\n")},
+        {"escape", QStringLiteral("cat\x1b")},
+        {"unit separator", QStringLiteral("\x1f"
+                                          "cat")},
+        {"after the first blank", QStringLiteral("a b\x02")},
+    };
+    for (const auto& [name, word] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(HasSoundFile(word));
+        EXPECT_EQ(WordSoundPath(QStringLiteral("sounds/"), word), QString());
+    }
+    // Past the eighth letter a character is in no name; DEL is no control character
+    // below 0x20.
+    for (const QString& word : {QStringLiteral("grandmot/her"), QStringLiteral("abcdefgh\x01"),
+                                QStringLiteral("cat\x7f"), QStringLiteral("ice cream")}) {
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_TRUE(HasSoundFile(word));
+        EXPECT_EQ(WordSoundPath(QStringLiteral("sounds/"), word),
+                  QStringLiteral("sounds/") + WordSoundFileName(word));
     }
 }
