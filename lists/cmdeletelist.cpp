@@ -36,14 +36,9 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    // The lock is held while the file goes, as by every writer of a list.
-    const auto removeList = [this, &listOnDisk] {
-        FileLock lock(listOnDisk);
-        return lock.Acquire(LockWait) ? TrashOrRemove(listOnDisk) : RemoveResult::InUse;
-    };
-    RemoveResult removed = removeList();
+    RemoveResult removed = TrashLockedFile(listOnDisk, LockWait);
     while (removed == RemoveResult::InUse && AskTryAgain(host_, this, listOnDisk))
-        removed = removeList();
+        removed = TrashLockedFile(listOnDisk, LockWait);
     if (removed == RemoveResult::InUse)
         return; // given up: nothing has been deleted
     if (removed == RemoveResult::Failed) {

@@ -1,5 +1,6 @@
 #include "listdeletion.h"
 
+#include "filelock.h"
 #include "listfile.h"
 
 #include <QDir>
@@ -171,6 +172,13 @@ RemoveResult TrashOrRemove(const QString& path) {
         QFile::moveToTrash(path))
         return RemoveResult::Removed;
     return RemoveFile(path);
+}
+
+RemoveResult TrashLockedFile(const QString& path, std::chrono::milliseconds wait) {
+    FileLock lock(path);
+    if (!lock.Acquire(wait))
+        return RemoveResult::InUse;
+    return TrashOrRemove(path);
 }
 
 } // namespace wl

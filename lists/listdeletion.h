@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 namespace wl {
@@ -54,5 +55,7 @@ SoundDeletion PlanSoundDeletion(const QString& wavePath, const QStringList& word
 // back, or deletes it where there is no trash. A folder in a file's place is never
 // moved: it fails as a file would.
 RemoveResult TrashOrRemove(const QString& path);
+// The same while holding the file's lock, as RemoveLockedFile does.
+RemoveResult TrashLockedFile(const QString& path, std::chrono::milliseconds wait);
 
 } // namespace wl
