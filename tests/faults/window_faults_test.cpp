@@ -1,6 +1,7 @@
 // What the user sees when the disk fails under the program's own writes.
 #include "hangguard.h"
 #include "scratchdisk.h"
+#include "trashhome.h"
 #include "windowrun.h"
 
 #include <QCheckBox>
@@ -89,6 +90,7 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
 TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {
     for (const bool sounds : {false, true}) {
         SCOPED_TRACE(sounds ? "with its sounds" : "list only");
+        const TrashHome trash; // a trash of the test's own, never the user's
         ScratchDisk disk(256);
         REQUIRE_SCRATCH_DISK(disk);
         InDir in(disk.Dir());

@@ -2,6 +2,7 @@
 
 #include "keydriver.h"
 #include "realhost.h"
+#include "trashhome.h"
 #include "windowrun.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ namespace wl::test {
 // services: dialogs and message boxes run their own modal loops and take keys from
 // a KeyDriver. Users Alice and Sam, Sam last; lists week1, week2 and food.
 struct KeyRun {
+    TrashHome trash; // what Delete moves to the desktop's trash stays in the test
     TempWorkDir dir;
     std::unique_ptr<RealHost> host;
     std::unique_ptr<TSpellWindow> window;
