@@ -91,13 +91,17 @@ int main(int argc, char** argv) {
     const wl::EventLogDocument years = LogOf(kYearsEntries);
     const int yearsPages = wl::PageCount(years, layout);
     double longestStep = 0;
+    int longestAt = 0;
     auto last = std::chrono::steady_clock::now();
     const QString yearsPath = dir.filePath(QStringLiteral("years.pdf"));
     const double yearsPdf = Milliseconds([&] {
-        const wl::PdfWrite written = wl::WritePdf(years, layout, yearsPath, [&](int, int) {
+        const wl::PdfWrite written = wl::WritePdf(years, layout, yearsPath, [&](int done, int) {
             const auto now = std::chrono::steady_clock::now();
-            longestStep = std::max(longestStep,
-                                   std::chrono::duration<double, std::milli>(now - last).count());
+            const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+            if (gap > longestStep) {
+                longestStep = gap;
+                longestAt = done;
+            }
             last = now;
             return true;
         });
@@ -109,6 +113,8 @@ int main(int argc, char** argv) {
                             std::to_string(yearsPages) + " pages, " +
                             std::to_string(int(megabytes)) + " MB)",
                         yearsPdf, "ms", std::nullopt, "-");
+    std::printf("The longest wait between progress steps ends at page %d of %d\n", longestAt,
+                yearsPages);
     wl::bench::PrintRow("Save as PDF, longest wait between progress steps", longestStep, "ms",
                         std::nullopt, "< 100 ms");
     return 0;
