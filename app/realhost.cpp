@@ -52,6 +52,8 @@ protected:
     }
 };
 
+constexpr int kProgressWidth = 360;
+
 // A progress window over long work done between its steps: each step lets the event
 // loop run, so the windows stay painted and Cancel, Esc and Enter on Cancel are taken.
 class ProgressWindow final : public Progress {
@@ -71,6 +73,10 @@ public:
         dialog_.setAutoReset(false);
         dialog_.setWindowModality(Qt::WindowModal);
         TDialog::ApplyLook(dialog_);
+        // Framed as the program's other dialogs: a close button, no resizing.
+        dialog_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
+        dialog_.setFixedSize(dialog_.sizeHint().expandedTo(QSize(kProgressWidth, 0)));
         // Esc and the window's close button end the dialog without the canceled signal.
         QObject::connect(&dialog_, &QDialog::rejected, &dialog_, [this] { cancelled_ = true; });
         QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_,

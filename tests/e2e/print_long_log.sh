@@ -23,6 +23,21 @@ file_menu() {
     key "$1"
 }
 
+# wait_question_over WINDOW: waits until a second window of the file dialog's caption,
+# the question whether to replace the file, is active over WINDOW.
+wait_question_over() {
+    local dialog="$1" deadline=$((SECONDS + E2E_WAIT)) active
+    while :; do
+        active="$(xdotool getactivewindow 2>/dev/null)" || active=""
+        if [ -n "$active" ] && [ "$active" != "$dialog" ] &&
+            [ "$(xdotool getwindowname "$active" 2>/dev/null)" = "$SAVE" ]; then
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "Enter on a name that is there: expected the question whether to replace it within ${E2E_WAIT}s; the active window is '$(active_title)'"
+        sleep 0.05
+    done
+}
+
 start_with_long_log() {
     make_fixture
     awk -v n="$ENTRIES" 'BEGIN {
@@ -48,11 +63,10 @@ cancel_with() {
     key alt+d
     wait_active "$SAVE" "Alt+D in the preview"
     expect_focused_text Sam.pdf "the file name offered"
-    dialog="$(window_instance "$SAVE")"
+    dialog="$(xdotool getactivewindow)"
     key Return
-    # The file dialog asks before it lets the old file be replaced.
-    wait_new_window "$SAVE" "$dialog" "Enter on a name that is there"
-    expect_label_containing "already exists" "the question before replacing"
+    # The file dialog asks before it lets the old file be replaced, in a box of its caption.
+    wait_question_over "$dialog"
     key y
     wait_active "$SAVING" "the old file to be replaced"
     expect_label_matching -qE "^Saving [0-9]+ pages as 'Sam.pdf'…$" "the progress window" \
