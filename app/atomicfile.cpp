@@ -17,7 +17,7 @@ namespace wl {
 namespace {
 
 // Large enough that a writer's many small pieces cost few system calls.
-constexpr qsizetype kChunkBytes = 256 * 1024;
+constexpr qsizetype kChunkBytes = qsizetype(256) * 1024;
 constexpr int kNameTries = 100;
 
 QString RandomSuffix() {
