@@ -8,8 +8,10 @@
 #include "scriptedhost.h"
 #include "specialfiles.h"
 #include "tprintpreviewdlg.h"
+#include "windowrun.h"
 #include "workdir.h"
 
+#include <QComboBox>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -230,4 +232,45 @@ TEST(PdfSave, CancelLeavesTheOldFileByteForByteAndNoTemporaryFile) {
             EXPECT_TRUE(oldWhileWriting == older);
         }
     }
+}
+
+// The whole command: Print Event Log of a log of years, saved from its preview over an older
+// PDF and cancelled half way.
+TEST(PdfSave, PrintEventLogOfALongLogCountsOffItsPagesAndACancelKeepsTheOldPdf) {
+    QByteArray log;
+    for (int i = 0; i < 3000; ++i)
+        log += "Sam week" + QByteArray::number(i % 3 + 1) + " " + QByteArray::number(i % 101) +
+               " 3/7/1995  9:05a.m.\r\n";
+    WindowRun run(
+        QuietSettings(QStringLiteral("Sam"), QStringLiteral("week1")),
+        {{QStringLiteral("logs/Sam.log"), log}, {QStringLiteral("lists/week1.lst"), "cat\r\n"}},
+        {QStringLiteral("sounds")});
+    const QString path = run.dir.Path(QStringLiteral("Sam.pdf"));
+    const QByteArray older = "%PDF-1.4 an older file\n";
+    WriteFile(path, older);
+    run.host.OnDialog([](QDialog& dialog) {
+        Control<QComboBox>(dialog, "userCombo").setEditText(QStringLiteral("Sam"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog([](QDialog& dialog) {
+        ClickButton(dialog, "saveButton");
+        PressCancel(dialog);
+    });
+    run.host.AnswerSaveFile(path);
+    int total = 0;
+    run.host.OnProgress([&total](int done, int pages) {
+        total = pages;
+        return done < pages / 2;
+    });
+    run.window->CmPrintEventLog();
+
+    EXPECT_TRUE(run.host.ScriptDone());
+    const auto shown = run.host.CallsOf(HostCall::Progress);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_GT(total, 50);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Saving %1 pages as 'Sam.pdf'…").arg(total));
+    EXPECT_TRUE(Messages(run.host).empty());
+    EXPECT_TRUE(ReadFile(path) == older);
+    EXPECT_EQ(QDir(run.dir.Path(QStringLiteral("."))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Sam.pdf", "wordlark.ini"}));
 }
