@@ -22,6 +22,18 @@ enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
 // Paints every page on a device begun with the printer's page layout; false when it failed.
 using PaintPages = std::function<bool(QPagedPaintDevice&)>;
 
+// A window showing how far long work has got, with Cancel; open while the object lives.
+class Progress {
+public:
+    Progress() = default;
+    virtual ~Progress() = default;
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    // `done` of the steps are done; lets the windows repaint and take the Cancel.
+    // False once the user has cancelled.
+    virtual bool Step(int done) = 0;
+};
+
 // Everything the program needs of the platform goes through here, so that a test
 // can answer message boxes and dialogs from a script and record every sound.
 class HostServices {
@@ -63,6 +75,10 @@ public:
     // looked for only here, when asked for: with CUPS that can take a while.
     virtual PrintResult Print(QWidget* owner, const QString& documentName,
                               const QPageLayout& layout, const PaintPages& paint) = 0;
+    // Shows work of `total` steps (writing a long PDF file) going on, modal to `owner`,
+    // with `text` and Cancel, until the object returned is gone.
+    virtual std::unique_ptr<Progress> ShowProgress(QWidget* owner, const QString& text,
+                                                   const QString& caption, int total) = 0;
 
     // ---- The voice, for words with no recording (PlayWord decides which) ----
 

@@ -14,6 +14,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -49,6 +50,56 @@ protected:
             return false;
         }
     }
+};
+
+constexpr int kProgressWidth = 360;
+
+// A progress window over long work done between its steps: each step lets the event
+// loop run, so the windows stay painted and Cancel, Esc and Enter on Cancel are taken.
+class ProgressWindow final : public Progress {
+public:
+    ProgressWindow(QWidget* owner, const QString& text, const QString& caption, int total)
+        : dialog_(owner) {
+        dialog_.setObjectName(QStringLiteral("progressDialog"));
+        dialog_.setWindowTitle(caption);
+        dialog_.setLabelText(text);
+        // The dialog's own button, renamed: a button of ours set in its place would give
+        // Esc a second shortcut, and two make Esc do nothing.
+        dialog_.setCancelButtonText(QCoreApplication::translate("RealHost", "Cancel"));
+        if (auto* cancel = dialog_.findChild<QPushButton*>())
+            cancel->setObjectName(QStringLiteral("cancelButton"));
+        dialog_.setRange(0, total);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setWindowModality(Qt::WindowModal);
+        TDialog::ApplyLook(dialog_);
+        // Framed as the program's other dialogs: a close button, no resizing.
+        dialog_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
+        dialog_.setFixedSize(dialog_.sizeHint().expandedTo(QSize(kProgressWidth, 0)));
+        // Esc and the window's close button end the dialog without the canceled signal.
+        QObject::connect(&dialog_, &QDialog::rejected, &dialog_, [this] { cancelled_ = true; });
+        QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_,
+                         [this] { cancelled_ = true; });
+        dialog_.setValue(0);
+        dialog_.show();
+        QCoreApplication::processEvents();
+    }
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+    ~ProgressWindow() override = default;
+
+    bool Step(int done) override {
+        if (!cancelled_) {
+            dialog_.setValue(done);
+            QCoreApplication::processEvents();
+        }
+        return !cancelled_;
+    }
+
+private:
+    QProgressDialog dialog_;
+    bool cancelled_ = false;
 };
 
 } // namespace
@@ -187,6 +238,11 @@ PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const Q
     }
     // Without the module there is no printing: the caller offers a PDF instead.
     return PrintResult::NoPrinter;
+}
+
+std::unique_ptr<Progress> RealHost::ShowProgress(QWidget* owner, const QString& text,
+                                                 const QString& caption, int total) {
+    return std::make_unique<ProgressWindow>(owner, text, caption, total);
 }
 
 void RealHost::PrepareSpeech(const QString& text) {

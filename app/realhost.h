@@ -30,6 +30,8 @@ public:
                             const QString& filter) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
+    std::unique_ptr<Progress> ShowProgress(QWidget* owner, const QString& text,
+                                           const QString& caption, int total) override;
 
     // --- Recording (Record Words) ---
     std::unique_ptr<Capture> StartCapture(int rate) override;

@@ -62,6 +62,13 @@ public:
                           const wl::PaintPages&) override {
         return wl::PrintResult::Cancelled;
     }
+    std::unique_ptr<wl::Progress> ShowProgress(QWidget*, const QString&, const QString&,
+                                               int) override {
+        struct Unwatched final : wl::Progress {
+            bool Step(int) override { return true; }
+        };
+        return std::make_unique<Unwatched>();
+    }
 
     // ---- The voice ----
     void PrepareSpeech(const QString&) override {}

@@ -7,7 +7,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include "atomicfile.h"
 
 #include <cmath>
 
@@ -34,6 +35,39 @@ void PaintWholePage(const PageDocument& document, QPainter& painter, int page, i
         QCoreApplication::translate("PageDocument", "Page %1 of %2").arg(page + 1).arg(pages));
 }
 
+enum class Painted { All, Stopped, Failed };
+
+Painted PaintPages(const PageDocument& document, QPagedPaintDevice& device,
+                   const PageProgress& progress) {
+    const QPageLayout layout = device.pageLayout();
+    const QSizeF area = layout.paintRect(QPageLayout::Point).size();
+    const int pages = PageCount(document, layout);
+    if (progress && !progress(0, pages))
+        return Painted::Stopped;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Painted::Failed;
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The painter starts at the printable area's corner in device pixels.
+    const qreal scaleX = device.logicalDpiX() / kPointsPerInch;
+    const qreal scaleY = device.logicalDpiY() / kPointsPerInch;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return Painted::Failed;
+        }
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        PaintWholePage(document, painter, page, pages, area);
+        painter.restore();
+        if (progress && !progress(page + 1, pages)) {
+            painter.end();
+            return Painted::Stopped;
+        }
+    }
+    return painter.end() ? Painted::All : Painted::Failed;
+}
+
 } // namespace
 
 void PageDocument::PaintTitle(QPainter& painter, int page, qreal width) const {
@@ -57,27 +91,7 @@ int PageCount(const PageDocument& document, const QPageLayout& layout) {
 }
 
 bool PaintDocument(const PageDocument& document, QPagedPaintDevice& device) {
-    const QPageLayout layout = device.pageLayout();
-    const QSizeF area = layout.paintRect(QPageLayout::Point).size();
-    const int pages = PageCount(document, layout);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The painter starts at the printable area's corner in device pixels.
-    const qreal scaleX = device.logicalDpiX() / kPointsPerInch;
-    const qreal scaleY = device.logicalDpiY() / kPointsPerInch;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage()) {
-            painter.end();
-            return false;
-        }
-        painter.save();
-        painter.scale(scaleX, scaleY);
-        PaintWholePage(document, painter, page, pages, area);
-        painter.restore();
-    }
-    return painter.end();
+    return PaintPages(document, device, {}) == Painted::All;
 }
 
 QImage PageImage(const PageDocument& document, const QPageLayout& layout, int page, int width) {
@@ -95,25 +109,46 @@ QImage PageImage(const PageDocument& document, const QPageLayout& layout, int pa
     return image;
 }
 
-QString WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path) {
-    // Written beside and renamed over: a failure never leaves half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool painted = false;
+PdfWrite WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path,
+                  const PageProgress& progress) {
+    AtomicFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {file.failure() == AtomicFile::Failure::NotAFile ? PdfWrite::NotAFile
+                                                                : PdfWrite::Failed,
+                file.errorString()};
+    }
+    Painted painted = Painted::Failed;
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Wordlark"));
         writer.setTitle(document.Title());
-        painted = writer.setPageLayout(layout) && PaintDocument(document, writer);
+        if (writer.setPageLayout(layout))
+            painted = PaintPages(document, writer, progress);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return QCoreApplication::translate("PageDocument", "The pages could not be drawn.");
+    if (painted == Painted::Stopped) {
+        file.Discard();
+        return {PdfWrite::Cancelled, {}};
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    // A full disk shows first as a failed write, and the writer goes on regardless.
+    if (file.failure() != AtomicFile::Failure::None) {
+        file.Discard();
+        return {PdfWrite::Failed, file.errorString()};
+    }
+    if (painted == Painted::Failed) {
+        file.Discard();
+        return {PdfWrite::Failed,
+                QCoreApplication::translate("PageDocument", "The pages could not be drawn.")};
+    }
+    if (!file.Commit()) {
+        return {file.failure() == AtomicFile::Failure::NotAFile ? PdfWrite::NotAFile
+                                                                : PdfWrite::Failed,
+                file.errorString()};
+    }
+    return {PdfWrite::Written, {}};
+}
+
+QString WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path) {
+    return WritePdf(document, layout, path, {}).why;
 }
 
 QPageLayout DefaultPageLayout() {

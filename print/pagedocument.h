@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QImage;
 class QPagedPaintDevice;
@@ -46,8 +48,21 @@ int PageCount(const PageDocument& document, const QPageLayout& layout);
 bool PaintDocument(const PageDocument& document, QPagedPaintDevice& device);
 // One page as a preview shows it: the whole sheet, white, `width` pixels wide.
 QImage PageImage(const PageDocument& document, const QPageLayout& layout, int page, int width);
-// Writes the document as a PDF file whole, or leaves the file as it was: empty when
-// written, else why not.
+// Told before the first page and after each page is drawn, with the pages done and the
+// pages in all; false stops the drawing.
+using PageProgress = std::function<bool(int done, int pages)>;
+// What came of writing a PDF file.
+struct PdfWrite {
+    enum Status { Written, Cancelled, NotAFile, Failed };
+    Status status = Failed;
+    QString why; // for NotAFile and Failed, in words for the user
+};
+// Writes the document as a PDF file whole, or leaves the file as it was, through a
+// temporary file beside it: when it fails or is cancelled, and always when `path` is
+// something other than a regular file (a device, a FIFO, a folder, or a link to one).
+PdfWrite WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path,
+                  const PageProgress& progress);
+// The same without progress: empty when written, else why not.
 QString WritePdf(const PageDocument& document, const QPageLayout& layout, const QString& path);
 
 // The layout until Print Setup changes it: A4, upright, margins of 20 mm.

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace wl {
@@ -26,6 +27,8 @@ constexpr int kDialogWidth = 560;
 constexpr int kDialogHeight = 700;
 // A log of years shows its first pages only: every page is an image in memory.
 constexpr int kShownPages = 40;
+// Fewer pages are written in a moment; more show how far the writing has got.
+constexpr int kPagesWithoutProgress = 50;
 // Asked for each time, as a constant would be made before any translation is loaded.
 QString SaveCaption() {
     return TPrintPreviewDlg::tr("Save as PDF");
@@ -173,13 +176,23 @@ void TPrintPreviewDlg::CmSaveAsPdf() {
         host_.GetSaveFileName(this, SaveCaption(), suggested, tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    // A log of years takes seconds to write.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString why = WritePdf(Document(), layout_, path);
-    QApplication::restoreOverrideCursor();
-    if (!why.isEmpty())
-        Warn(host_, this, tr("The PDF file '%1' could not be written.\n%2").arg(path, why),
+    PdfWrite written;
+    if (pages_ > kPagesWithoutProgress) {
+        // A log of years can take minutes: its pages are counted off, with Cancel.
+        const std::unique_ptr<Progress> progress = host_.ShowProgress(
+            this, tr("Saving %1 pages as '%2'…").arg(pages_).arg(QFileInfo(path).fileName()),
+            tr("Saving PDF"), pages_);
+        written = WritePdf(Document(), layout_, path,
+                           [&progress](int done, int) { return progress->Step(done); });
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        written = WritePdf(Document(), layout_, path, {});
+        QApplication::restoreOverrideCursor();
+    }
+    if (written.status == PdfWrite::Failed || written.status == PdfWrite::NotAFile) {
+        Warn(host_, this, tr("The PDF file '%1' could not be written.\n%2").arg(path, written.why),
              SaveCaption());
+    }
 }
 
 } // namespace wl

@@ -1,14 +1,19 @@
 // The print dialogs at the keyboard: real keys through the real modal loops.
 #include "keyrun.h"
+#include "numberedpages.h"
 #include "pdftext.h"
 #include "realhost.h"
 #include "spellinglistdocument.h"
+#include "tprintpreviewdlg.h"
+#include "waitfor.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,6 +31,7 @@ const QString kUser = QStringLiteral("Input User Name");
 const QString kListPreview = QStringLiteral("Print Spelling List: week1");
 const QString kLogPreview = QStringLiteral("Print Event Log: Sam");
 const QString kSave = QStringLiteral("Save as PDF");
+const QString kSaving = QStringLiteral("Saving PDF");
 
 void Expect(bool ok, const QString& what) {
     if (!ok)
@@ -225,6 +231,91 @@ TEST(PrintKeys, ArrowsAndPageKeysScrollThePagesOfALongList) {
     EXPECT_LT(at[4], at[3]); // Up
     EXPECT_LT(at[5], at[4]); // Page Up
     EXPECT_EQ(at[6], 0);
+}
+
+// The progress of a long PDF in its real window, through the real modal loops: Esc, or
+// Enter on Cancel, stops the writing and leaves the old file as it was. The drawing of a
+// page late in the document waits until the keys have been pressed, so the window is
+// always there to take them, however fast the pages are drawn.
+TEST(PrintKeys, ALongPdfShowsProgressAndEscOrEnterOnCancelLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        int key; // 0: no key, the writing runs to its end
+    };
+    const Case cases[] = {
+        {"Esc", Qt::Key_Escape}, {"Enter on Cancel", Qt::Key_Return}, {"no key", 0}};
+    constexpr int kPages = 80;
+    constexpr int kGatePage = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        const TempHome home(dir.Path(QStringLiteral("home")));
+        const QString path = home.path + QStringLiteral("/Sam.pdf");
+        const QByteArray older = "%PDF-1.4 an older file of Sam's scores\n";
+        WriteFile(path, older);
+        RealHost host;
+        bool keysPressed = false;
+        std::vector<TPrintPreviewDlg::Form> forms;
+        forms.push_back({QStringLiteral("&Pages"),
+                         std::make_unique<NumberedPages>(kPages, [&keysPressed](int page) {
+                             if (page == kGatePage)
+                                 WaitFor([&keysPressed] { return keysPressed; }, 15000);
+                         })});
+        TPrintPreviewDlg preview(nullptr, host, kLogPreview, QStringLiteral("Sam"),
+                                 DefaultPageLayout(), std::move(forms));
+        KeyDriver keys;
+        keys.In(kLogPreview, [] { KeyDriver::Key(Qt::Key_D, Qt::AltModifier); });
+        // Saved by the button, as the name is there: Enter in the name box would ask about
+        // replacing it from inside the key press, where no step can answer.
+        keys.In(kSave, [] {
+            KeyDriver::Key(Qt::Key_A, Qt::ControlModifier);
+            KeyDriver::Type(QStringLiteral("Sam"));
+            KeyDriver::Key(Qt::Key_S, Qt::AltModifier);
+        });
+        // The file dialog asks before it lets an old file be replaced.
+        QString replace;
+        keys.In(kSave, [&replace] {
+            replace = QApplication::activeModalWidget()
+                          ->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))
+                          ->text();
+            KeyDriver::Key(Qt::Key_Y);
+        });
+        QString label;
+        QString focus;
+        int value = -1;
+        int maximum = -1;
+        keys.In(kSaving, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            Expect(progress != nullptr, "the progress window is no progress dialog");
+            label = progress->labelText();
+            value = progress->value();
+            maximum = progress->maximum();
+            focus = KeyDriver::FocusName();
+            Expect(progress->isVisible() && preview.isVisible(), "a window is hidden");
+            if (c.key != 0)
+                KeyDriver::Key(c.key);
+            keysPressed = true;
+        });
+        keys.Press(kLogPreview, {Qt::Key_Escape});
+        keys.Start();
+        host.Execute(preview);
+
+        EXPECT_TRUE(keys.Done()) << keys.Failures().join(u'\n').toStdString();
+        EXPECT_TRUE(keys.Failures().isEmpty()) << keys.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(replace, "Sam.pdf already exists.\nDo you want to replace it?");
+        EXPECT_EQ(label, "Saving 80 pages as 'Sam.pdf'…");
+        EXPECT_EQ(maximum, kPages);
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, kGatePage);
+        EXPECT_EQ(focus, "Cancel");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QDir(home.path).entryList(QDir::Files | QDir::Hidden), QStringList{"Sam.pdf"});
+        if (c.key != 0) {
+            EXPECT_TRUE(ReadFile(path) == older);
+        } else {
+            EXPECT_EQ(PdfPages(path), kPages);
+        }
+    }
 }
 
 // Printing lives in a module of its own, loaded when asked for: the real host finds it and

@@ -144,6 +144,45 @@ PrintResult ScriptedHost::Print(QWidget*, const QString& documentName, const QPa
     return action(layout, paint);
 }
 
+namespace {
+class ScriptedProgress final : public wl::Progress {
+public:
+    ScriptedProgress(int& open, int total, ScriptedHost::ProgressAction action)
+        : open_(open), total_(total), action_(std::move(action)) {
+        ++open_;
+    }
+    ~ScriptedProgress() override { --open_; }
+    ScriptedProgress(const ScriptedProgress&) = delete;
+    ScriptedProgress& operator=(const ScriptedProgress&) = delete;
+
+    bool Step(int done) override {
+        EXPECT_FALSE(cancelled_) << "a step after the work was cancelled";
+        EXPECT_GE(done, 0);
+        EXPECT_LE(done, total_);
+        if (action_ && !action_(done, total_))
+            cancelled_ = true;
+        return !cancelled_;
+    }
+
+private:
+    int& open_;
+    int total_;
+    ScriptedHost::ProgressAction action_;
+    bool cancelled_ = false;
+};
+} // namespace
+
+std::unique_ptr<wl::Progress> ScriptedHost::ShowProgress(QWidget*, const QString& text,
+                                                         const QString& caption, int total) {
+    calls.push_back({HostCall::Progress, text, caption, unsigned(total)});
+    ProgressAction action;
+    if (!progresses_.empty()) {
+        action = std::move(progresses_.front());
+        progresses_.pop_front();
+    }
+    return std::make_unique<ScriptedProgress>(progressOpen, total, std::move(action));
+}
+
 void ScriptedHost::PrepareSpeech(const QString& text) {
     calls.push_back({HostCall::PrepareSpeech, text, {}, 0});
     if (speechPreparer)

@@ -25,7 +25,8 @@ struct HostCall {
         SaveFile,
         Print,
         PrepareSpeech,
-        Speech
+        Speech,
+        Progress
     };
     Kind kind;
     QString text; // sound path, message text, dialog title, suggested file, document, text to say
@@ -61,11 +62,17 @@ public:
     // of its own. Without a script there is no printer, as on the test machines.
     using PrintAction = std::function<PrintResult(const QPageLayout&, const PaintPages&)>;
     void OnPrint(PrintAction action) { prints_.push_back(std::move(action)); }
+    // The next progress window runs `action` at each step (the steps done, the total),
+    // as a person watching it would, and is cancelled when it gives false. Without a
+    // script, the work runs to its end.
+    using ProgressAction = std::function<bool(int done, int total)>;
+    void OnProgress(ProgressAction action) { progresses_.push_back(std::move(action)); }
     // Random() gives these numbers first, then a seeded sequence.
     void QueueRandom(int value) { randoms_.push_back(value); }
 
     bool ScriptDone() const {
-        return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && prints_.empty();
+        return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && prints_.empty() &&
+               progresses_.empty();
     }
 
     std::vector<HostCall> calls;
@@ -74,6 +81,8 @@ public:
     // Where speech goes besides the record: set them to hear it through a real voice.
     std::function<void(const QString& text)> speechPreparer;
     std::function<void(const QString& text, unsigned flags)> speechOutput;
+    // Progress windows open now.
+    int progressOpen = 0;
     QDateTime now{QDate(1995, 3, 7), QTime(9, 5)};
     unsigned seed = 0;
 
@@ -96,6 +105,8 @@ public:
                             const QString& filter) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
+    std::unique_ptr<wl::Progress> ShowProgress(QWidget* owner, const QString& text,
+                                               const QString& caption, int total) override;
 
     // --- Recording (Record Words) ---
     // The next capture gives what the returned feed holds. Without a script, a capture
@@ -118,6 +129,7 @@ private:
     std::deque<std::shared_ptr<CaptureFeed>> captures_;
     std::deque<SaveFileAction> saveFiles_;
     std::deque<PrintAction> prints_;
+    std::deque<ProgressAction> progresses_;
     RandomSource random_;
 };
 

@@ -53,6 +53,13 @@ public:
         Unexpected("Print");
         return PrintResult::Failed;
     }
+    std::unique_ptr<Progress> ShowProgress(QWidget*, const QString&, const QString&, int) override {
+        Unexpected("ShowProgress");
+        struct Unwatched final : Progress {
+            bool Step(int) override { return true; }
+        };
+        return std::make_unique<Unwatched>();
+    }
 
     // --- Recording (Record Words) ---
     std::unique_ptr<Capture> StartCapture(int) override {
