@@ -42,8 +42,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
 // Removing a file: one that is not there is no failure, since two words can share
 // one sound file and a log may never have been written.
-enum class RemoveResult { Removed, Missing, Failed, InUse };
-// InUse is never the result here; see RemoveLockedFile.
+enum class RemoveResult { Removed, Missing, Failed, InUse, NotALock };
+// InUse and NotALock are never the result here; see RemoveLockedFile.
 RemoveResult RemoveFile(const QString& path);
 
 // The first `units` UTF-16 units of `text`, or one fewer when the cut would part
