@@ -194,3 +194,19 @@ TEST(StaleTemporaries, OnlyOldOnesWhoseTargetIsFreeAreRemoved) {
                            "Sam.log.bak", "Tom.log.AAAAAA", "Tom.log.lock", "Zoe.log.aBc123",
                            "cat.wav.aBc123"}));
 }
+
+// The one atomic writer follows a link to a regular file, but a link to nothing
+// would have it make a file wherever the link points.
+TEST(AtomicWriter, ALinkToNothingIsNotWrittenThrough) {
+    TempWorkDir dir;
+    QDir().mkdir(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(QDir::current().filePath(QStringLiteral("elsewhere/made")),
+                            QStringLiteral("wordlark.ini")));
+    EXPECT_FALSE(WriteFileAtomically(QStringLiteral("wordlark.ini"), "LastUser=\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("elsewhere/made")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("wordlark.ini")).isSymLink());
+
+    WriteFile(QStringLiteral("elsewhere/made"), "old");
+    EXPECT_TRUE(WriteFileAtomically(QStringLiteral("wordlark.ini"), "LastUser=\r\n"));
+    EXPECT_EQ(ReadFile(QStringLiteral("elsewhere/made")), "LastUser=\r\n");
+}
