@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace wl {
 
@@ -63,8 +62,12 @@ QString SharedDataDir() {
 }
 
 QString UserDataDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/wordlark");
+    // The XDG rules say a relative value is to be ignored: it would make a new data
+    // folder under every working directory.
+    QString base = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/wordlark");
 }
 
 QString PrepareDataFolder(const QString& dir, const QString& sampleDir) {

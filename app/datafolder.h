@@ -10,7 +10,7 @@ namespace wl {
 QString SharedDataDir();
 
 // The folder --user-data runs in: wordlark in the user's data folder
-// ($XDG_DATA_HOME, or ~/.local/share).
+// ($XDG_DATA_HOME when it is an absolute path, else ~/.local/share).
 QString UserDataDir();
 
 // Makes `dir` ready to run in. It is created when missing. When it has no settings

@@ -100,6 +100,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return false;
+    // A link to nothing would have the save make a file wherever it points.
+    if (target.isSymLink() && !target.exists())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

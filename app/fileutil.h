@@ -37,13 +37,14 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data)
 // leaves the old file whole: a temporary file beside it is written, flushed and
 // synced, then renamed over the old one. Returns false, with the old file
 // untouched, on any failure, and when `path` is something other than a regular
-// file (a device must never be replaced, least of all when run as root).
+// file (a device must never be replaced, least of all when run as root) or a link
+// to nothing (the save would make a file wherever it points).
 bool WriteFileAtomically(const QString& path, const QByteArray& data);
 
 // Removing a file: one that is not there is no failure, since two words can share
 // one sound file and a log may never have been written.
-enum class RemoveResult { Removed, Missing, Failed, InUse };
-// InUse is never the result here; see RemoveLockedFile.
+enum class RemoveResult { Removed, Missing, Failed, InUse, NotALock };
+// InUse and NotALock are never the result here; see RemoveLockedFile.
 RemoveResult RemoveFile(const QString& path);
 
 // The first `units` UTF-16 units of `text`, or one fewer when the cut would part

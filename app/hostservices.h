@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,8 @@ class Capture;
 enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
 // Paints every page on a device begun with the printer's page layout; false when it failed.
 using PaintPages = std::function<bool(QPagedPaintDevice&)>;
+// How a wait for something outside the program ended.
+enum class WaitResult { Done, TimedOut, Cancelled };
 
 // A window showing how far long work has got, with Cancel; open while the object lives.
 class Progress {
@@ -53,6 +56,13 @@ public:
     virtual int Execute(QDialog& dialog) = 0;
     // Repaints a window at once.
     virtual void UpdateWindow(QWidget& window) = 0;
+    // Calls `attempt` at once and then every few milliseconds until it gives true
+    // (Done) or `limit` has passed (TimedOut). Meanwhile the windows stay painted but
+    // take no input; a wait longer than half a second shows a small modal box owned
+    // by `owner`, saying `text` under `caption`, whose Cancel ends it (Cancelled).
+    virtual WaitResult WaitWithCancel(QWidget* owner, const QString& text, const QString& caption,
+                                      std::chrono::milliseconds limit,
+                                      const std::function<bool()>& attempt) = 0;
 
     virtual QDateTime CurrentDateTime() = 0;
     virtual void SeedRandom(unsigned seed) = 0;

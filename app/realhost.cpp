@@ -7,16 +7,23 @@
 #include "tdialog.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
 
 namespace wl {
 
@@ -100,6 +107,33 @@ public:
 private:
     QProgressDialog dialog_;
     bool cancelled_ = false;
+// A wait this short shows no box: most locks are let go within a moment.
+constexpr std::chrono::milliseconds kWaitBoxAfter{500};
+constexpr std::chrono::milliseconds kWaitTurn{20};
+
+// The small box of a long wait: what is waited for, and Cancel.
+class WaitBox final : public TDialog {
+public:
+    WaitBox(QWidget* owner, const QString& text, const QString& caption) : TDialog(owner) {
+        setWindowTitle(caption);
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("waitText"));
+        label->setTextFormat(Qt::PlainText);
+        auto* cancel = new QPushButton(QCoreApplication::translate("RealHost", "Cancel"), this);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        cancel->setDefault(true);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(cancel);
+        buttons->addStretch();
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label);
+        layout->addLayout(buttons);
+        ApplyLook(*this);
+        adjustSize();
+        FinishSetup();
+        cancel->setFocus();
+    }
 };
 
 } // namespace
@@ -180,6 +214,41 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
 
 int RealHost::Execute(QDialog& dialog) {
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+WaitResult RealHost::WaitWithCancel(QWidget* owner, const QString& text, const QString& caption,
+                                    std::chrono::milliseconds limit,
+                                    const std::function<bool()>& attempt) {
+    if (attempt())
+        return WaitResult::Done;
+    const QDeadlineTimer deadline(limit);
+    std::optional<WaitResult> ended;
+    QEventLoop quiet;
+    WaitBox box(owner, text, caption);
+    QTimer turn;
+    turn.setInterval(kWaitTurn);
+    QObject::connect(&turn, &QTimer::timeout, &box, [&] {
+        if (attempt())
+            ended = WaitResult::Done;
+        else if (deadline.hasExpired())
+            ended = WaitResult::TimedOut;
+        else
+            return;
+        turn.stop();
+        quiet.quit();
+        box.done(QDialog::Accepted);
+    });
+    turn.start();
+    {
+        // Windows repaint meanwhile; keys and clicks are dropped, as during a sound.
+        InputSwallower swallower;
+        QTimer::singleShot(kWaitBoxAfter, &quiet, &QEventLoop::quit);
+        quiet.exec();
+    }
+    if (!ended)
+        box.exec(); // Esc, or Enter on Cancel, rejects it
+    // The box rejected before an attempt got through or the time ran out: Cancel.
+    return ended.value_or(WaitResult::Cancelled);
 }
 
 void RealHost::UpdateWindow(QWidget& window) {

@@ -22,6 +22,9 @@ public:
                    unsigned flags) override;
     int Execute(QDialog& dialog) override;
     void UpdateWindow(QWidget& window) override;
+    WaitResult WaitWithCancel(QWidget* owner, const QString& text, const QString& caption,
+                              std::chrono::milliseconds limit,
+                              const std::function<bool()>& attempt) override;
     QDateTime CurrentDateTime() override;
     void SeedRandom(unsigned seed) override;
     int Random() override;

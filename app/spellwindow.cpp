@@ -159,6 +159,10 @@ void TSpellWindow::SetupWindow() {
     if (settings_.StartupWave != 0)
         PlaySound(host_, settings_.WavePath + QStringLiteral("startup.wav"),
                   SND_ASYNC | SND_NODEFAULT);
+    // A save cut short leaves its temporary file beside what it was saving.
+    RemoveStaleTemporaries(QString(), {SettingsFileName});
+    RemoveStaleTemporaries(settings_.ListPath, {QStringLiteral(".lst")});
+    RemoveStaleTemporaries(settings_.LogPath, {QStringLiteral(".log")});
     RefreshCatalogue();
 }
 

@@ -44,6 +44,11 @@ public:
     }
     int Execute(QDialog&) override { return wl::IDCANCEL; }
     void UpdateWindow(QWidget&) override {}
+    wl::WaitResult WaitWithCancel(QWidget*, const QString&, const QString&,
+                                  std::chrono::milliseconds,
+                                  const std::function<bool()>& attempt) override {
+        return attempt() ? wl::WaitResult::Done : wl::WaitResult::Cancelled;
+    }
     QDateTime CurrentDateTime() override { return QDateTime::currentDateTime(); }
     void SeedRandom(unsigned) override {}
     int Random() override { return 0; }

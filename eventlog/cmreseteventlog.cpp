@@ -19,24 +19,34 @@ void TSpellWindow::CmResetEventLog() {
     QString text;
     if (settings_.LogReset == 0) {
         const QString actual = ResolveFileCase(path);
-        RemoveResult removed = RemoveLockedFile(actual, LockWait);
-        while (removed == RemoveResult::InUse && AskTryAgain(host_, this, actual))
-            removed = RemoveLockedFile(actual, LockWait);
+        RemoveResult removed = RemoveResult::InUse;
+        WaitForLock(host_, this, actual, LockWait, [&] {
+            removed = RemoveLockedFile(actual, std::chrono::milliseconds(0));
+            return removed != RemoveResult::InUse;
+        });
         // A missing log is no error: either way the user leaves the catalogue.
         RefreshCatalogue();
-        if (removed != RemoveResult::Failed)
+        if (removed == RemoveResult::NotALock)
+            text = NotALockText(actual);
+        else if (removed == RemoveResult::Failed)
+            text = tr("Unable to delete the event log '%1'.\nCheck that its directory "
+                      "can be written.")
+                       .arg(actual);
+        else
             return;
-        text = tr("Unable to delete the event log '%1'.\nCheck that its directory "
-                  "can be written.")
-                   .arg(actual);
     } else {
-        TrimResult trimmed = TrimLogFile(path, settings_.LogReset, LockWait);
-        while (trimmed == TrimResult::InUse && AskTryAgain(host_, this, path))
-            trimmed = TrimLogFile(path, settings_.LogReset, LockWait);
+        TrimResult trimmed = TrimResult::InUse;
+        WaitForLock(host_, this, path, LockWait, [&] {
+            trimmed = TrimLogFile(path, settings_.LogReset, std::chrono::milliseconds(0));
+            return trimmed != TrimResult::InUse;
+        });
         switch (trimmed) {
         case TrimResult::Trimmed:
         case TrimResult::InUse: // given up: the log is as it was, as the user chose
             return;
+        case TrimResult::NotALock:
+            text = NotALockText(ResolveFileCase(path));
+            break;
         case TrimResult::CannotOpen:
             text = tr("Error in opening log file:  '%1'\nCheck the path under menu "
                       "item 'Options'")

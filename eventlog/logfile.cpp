@@ -31,8 +31,14 @@ AppendResult AppendLogLine(const QString& path, const QByteArray& line,
                            std::chrono::milliseconds lockWait) {
     const QString actual = ResolveFileCase(path);
     FileLock lock(actual);
-    if (!lock.Acquire(lockWait))
+    switch (lock.TryAcquire(lockWait)) {
+    case LockResult::Held:
+        break;
+    case LockResult::InUse:
         return AppendResult::InUse;
+    case LockResult::NotALock:
+        return AppendResult::NotALock;
+    }
     QFile file;
     // Unbuffered, so the line reaches the file in one write at its end. Opened to
     // read as well, for its last byte, unless only writing is allowed.

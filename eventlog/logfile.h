@@ -24,8 +24,9 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
 // leave half a line or lose one. A log whose last line has no line end gets one
 // first. A file of the name in another letter case is used when no file of the
 // exact name exists. A line the disk took only part of is cut off again. InUse:
-// another Wordlark held the lock for all of `lockWait`, and nothing was written.
-enum class AppendResult { Written, OpenFailed, WriteFailed, InUse };
+// another Wordlark held the lock for all of `lockWait`, and nothing was written;
+// NotALock: something other than a lock file stands at the lock's name.
+enum class AppendResult { Written, OpenFailed, WriteFailed, InUse, NotALock };
 AppendResult AppendLogLine(const QString& path, const QByteArray& line,
                            std::chrono::milliseconds lockWait = kLockWait);
 

@@ -121,8 +121,14 @@ private:
 TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds lockWait) {
     const QString actual = ResolveFileCase(path);
     FileLock lock(actual);
-    if (!lock.Acquire(lockWait))
+    switch (lock.TryAcquire(lockWait)) {
+    case LockResult::Held:
+        break;
+    case LockResult::InUse:
         return TrimResult::InUse;
+    case LockResult::NotALock:
+        return TrimResult::NotALock;
+    }
     QFile log;
     if (!OpenRegularFile(log, actual, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return TrimResult::CannotOpen;

@@ -13,6 +13,7 @@ enum class TrimResult {
     CannotOpen,  // the log is missing, unreadable or no regular file; nothing was changed
     CannotWrite, // the shorter log could not be written or put in place; the old one is whole
     InUse,       // another Wordlark held the log's lock for all of the wait; nothing was changed
+    NotALock,    // something other than a lock file stands at the lock's name; nothing was changed
 };
 
 // Keeps the newest `keep` entries of a log (none when `keep` is 0 or less), each

@@ -13,9 +13,11 @@ void TSpellWindow::AppendLogEntry() {
     const QByteArray line = LogLine(settings_.LastUser, settings_.LastList, Session.RightCount(),
                                     host_.CurrentDateTime());
     const QString path = LogFileName(settings_.LastUser);
-    AppendResult result = AppendLogLine(path, line, LockWait);
-    while (result == AppendResult::InUse && AskTryAgain(host_, this, path))
-        result = AppendLogLine(path, line, LockWait);
+    AppendResult result = AppendResult::InUse;
+    WaitForLock(host_, this, path, LockWait, [&] {
+        result = AppendLogLine(path, line, std::chrono::milliseconds(0));
+        return result != AppendResult::InUse;
+    });
     QString text;
     switch (result) {
     case AppendResult::Written:
@@ -30,6 +32,9 @@ void TSpellWindow::AppendLogEntry() {
     case AppendResult::InUse:
         // The child has just finished a test: a score given up must be said.
         text = tr("This score was not kept.");
+        break;
+    case AppendResult::NotALock:
+        text = NotALockText(path) + u'\n' + tr("This score was not kept.");
         break;
     }
     if (!text.isEmpty()) {

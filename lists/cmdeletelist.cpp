@@ -36,11 +36,17 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    RemoveResult removed = TrashLockedFile(listOnDisk, LockWait);
-    while (removed == RemoveResult::InUse && AskTryAgain(host_, this, listOnDisk))
-        removed = TrashLockedFile(listOnDisk, LockWait);
+    RemoveResult removed = RemoveResult::InUse;
+    WaitForLock(host_, this, listOnDisk, LockWait, [&] {
+        removed = TrashLockedFile(listOnDisk, std::chrono::milliseconds(0));
+        return removed != RemoveResult::InUse;
+    });
     if (removed == RemoveResult::InUse)
         return; // given up: nothing has been deleted
+    if (removed == RemoveResult::NotALock) {
+        Warn(host_, this, NotALockText(listOnDisk));
+        return;
+    }
     if (removed == RemoveResult::Failed) {
         Warn(host_, this,
              tr("Unable to delete the spelling list file '%1'.\n"

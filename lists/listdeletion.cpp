@@ -176,9 +176,15 @@ RemoveResult TrashOrRemove(const QString& path) {
 
 RemoveResult TrashLockedFile(const QString& path, std::chrono::milliseconds wait) {
     FileLock lock(path);
-    if (!lock.Acquire(wait))
+    switch (lock.TryAcquire(wait)) {
+    case LockResult::Held:
+        return TrashOrRemove(path);
+    case LockResult::InUse:
         return RemoveResult::InUse;
-    return TrashOrRemove(path);
+    case LockResult::NotALock:
+        return RemoveResult::NotALock;
+    }
+    return RemoveResult::Failed;
 }
 
 } // namespace wl

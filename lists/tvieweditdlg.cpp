@@ -84,15 +84,22 @@ void TViewEditDlg::accept() {
     std::optional<QByteArray> expected = readStamp_;
     for (;;) {
         std::optional<QByteArray> found;
-        switch (ReplaceFileIfUnchanged(ListFile, expected, text, lockWait_, found)) {
+        ReplaceResult replaced = ReplaceResult::InUse;
+        WaitForLock(host_, this, ListFile, lockWait_, [&] {
+            replaced = ReplaceFileIfUnchanged(ListFile, expected, text,
+                                              std::chrono::milliseconds(0), found);
+            return replaced != ReplaceResult::InUse;
+        });
+        switch (replaced) {
         case ReplaceResult::Written:
             TDialog::accept();
             return;
         case ReplaceResult::InUse:
             // Given up, the dialog stays open, so the edits are not lost unseen.
-            if (!AskTryAgain(host_, this, ListFile))
-                return;
-            break;
+            return;
+        case ReplaceResult::NotALock:
+            Warn(host_, this, NotALockText(ListFile));
+            return;
         case ReplaceResult::Changed:
             if (!ReplaceChangedFile())
                 return;

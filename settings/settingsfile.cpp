@@ -3,6 +3,7 @@
 #include "fileutil.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -72,18 +73,28 @@ std::optional<Settings> ReadSettingsFile(const QString& path) {
 
 Settings ParseSettings(QIODevice& file) {
     std::array<QString, kValueCount> values;
+    std::array<bool, kValueCount> latin1{};
     int found = 0;
     LineReader lines(file);
     QByteArray line;
     while (found < kValueCount && lines.Next(line)) {
-        const QString text = QString::fromUtf8(line).trimmed();
+        // Stateless: a sequence cut short at the end of the line is an error, not a wait.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(line);
+        const bool isLatin1 = utf8.hasError();
+        if (isLatin1)
+            text = QString::fromLatin1(line);
+        text = text.trimmed();
         if (text.isEmpty())
             continue;
+        latin1[found] = isLatin1;
         const auto equals = text.indexOf(u'=');
         values[found++] = equals < 0 ? text : text.mid(equals + 1).trimmed();
     }
 
     Settings s;
+    for (std::size_t i = 0; i < s.asRead.size(); ++i)
+        s.asRead[i] = {values[i], latin1[i] ? values[i].toLatin1() : values[i].toUtf8()};
     s.LastUser = values[0];
     s.LastList = values[1];
     s.WavePath = values[2];
@@ -97,20 +108,24 @@ Settings ParseSettings(QIODevice& file) {
 }
 
 QByteArray SettingsFileText(const Settings& s) {
-    QString text;
-    const auto line = [&text](const char* key, const QString& value) {
-        text += QLatin1String(key) + u'=' + value + QStringLiteral("\r\n");
+    QByteArray text;
+    const auto line = [&text](const char* key, const QByteArray& value) {
+        text += QByteArray(key) + '=' + value + "\r\n";
     };
-    line("LastUser", s.LastUser);
-    line("LastList", s.LastList);
-    line("WavePath", s.WavePath);
-    line("ListPath", s.ListPath);
-    line("LogPath", s.LogPath);
-    line("LogReset", QString::number(s.LogReset));
-    line("StartupWave", QString::number(s.StartupWave));
-    line("ExitWave", QString::number(s.ExitWave));
-    line("BitmapOption", QString::number(s.BitmapOption));
-    return text.toUtf8();
+    const auto asRead = [&s](std::size_t index, const QString& value) {
+        const Settings::AsRead& read = s.asRead.at(index);
+        return read.text == value ? read.bytes : value.toUtf8();
+    };
+    line("LastUser", asRead(0, s.LastUser));
+    line("LastList", asRead(1, s.LastList));
+    line("WavePath", asRead(2, s.WavePath));
+    line("ListPath", asRead(3, s.ListPath));
+    line("LogPath", asRead(4, s.LogPath));
+    line("LogReset", QByteArray::number(s.LogReset));
+    line("StartupWave", QByteArray::number(s.StartupWave));
+    line("ExitWave", QByteArray::number(s.ExitWave));
+    line("BitmapOption", QByteArray::number(s.BitmapOption));
+    return text;
 }
 
 bool WriteSettingsFile(const QString& path, const Settings& settings) {

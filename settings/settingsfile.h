@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QIODevice;
@@ -26,19 +27,30 @@ struct Settings {
     int StartupWave = 1;
     int ExitWave = 1;
     int BitmapOption = 1;
+
+    // The five texts as they stood in the file, by line. A text still the same is
+    // written back with these bytes: a value no valid UTF-8 (an older editor's
+    // Latin-1 "J\xF6rg") is read as Latin-1 and must not come back as UTF-8.
+    struct AsRead {
+        QString text;
+        QByteArray bytes;
+    };
+    std::array<AsRead, 5> asRead;
 };
 
 // The settings file holds nine values, one a line, read by position: the n-th
 // non-blank line is the n-th setting whatever its key says, and everything up to
 // its first "=" is dropped. A line ends at CR LF, LF or a lone CR, and is taken
 // whole, less its surrounding blanks, so a directory such as "My Lists/"
-// survives. Missing lines give empty texts and 0. Returns nothing when the file
+// survives. A line that is no valid UTF-8 is read as Latin-1, alone, as list lines
+// are. Missing lines give empty texts and 0. Returns nothing when the file
 // cannot be opened or is no regular file.
 std::optional<Settings> ReadSettingsFile(const QString& path);
 // The same rules applied to an open device.
 Settings ParseSettings(QIODevice& device);
 
-// The nine lines "Key=value", each ended by CR LF.
+// The nine lines "Key=value", each ended by CR LF; texts in UTF-8, or in the bytes
+// they were read with while unchanged.
 QByteArray SettingsFileText(const Settings& settings);
 
 // Writes the file so that a failure leaves the previous one whole.

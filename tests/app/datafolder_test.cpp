@@ -215,3 +215,35 @@ TEST(CommandLineParse, HelpNamesEveryOptionAndTheUserFolder) {
     EXPECT_TRUE(UserDataDir().endsWith(QStringLiteral("/wordlark")));
     EXPECT_EQ(VersionText(), QStringLiteral("Wordlark %1\n").arg(QStringLiteral(WORDLARK_VERSION)));
 }
+
+// The XDG rules: a relative XDG_DATA_HOME is ignored, or every working directory
+// would get a data folder of its own.
+TEST(UserDataDir, ARelativeXdgDataHomeIsIgnored) {
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QString home = QDir::homePath();
+    struct Case {
+        const char* value; // nullptr: unset
+        QString dir;
+    };
+    const Case cases[] = {
+        {"/srv/family/share", QStringLiteral("/srv/family/share/wordlark")},
+        {"share", home + QStringLiteral("/.local/share/wordlark")},
+        {"./share", home + QStringLiteral("/.local/share/wordlark")},
+        {"../share", home + QStringLiteral("/.local/share/wordlark")},
+        {"", home + QStringLiteral("/.local/share/wordlark")},
+        {nullptr, home + QStringLiteral("/.local/share/wordlark")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+        if (c.value == nullptr)
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", c.value);
+        EXPECT_EQ(UserDataDir(), c.dir);
+    }
+    if (hadXdg)
+        qputenv("XDG_DATA_HOME", oldXdg);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace wl;
@@ -154,4 +156,58 @@ TEST(SettingsFile, FailedWriteLeavesTheOldFileByteForByte) {
     chmod(cfg.constData(), 0755);
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(QStringLiteral("cfg/wordlark.ini")), old);
+}
+
+// An older editor writes Latin-1: a line that is no valid UTF-8 is read as Latin-1,
+// alone, and comes back with its own bytes while its value is unchanged.
+TEST(SettingsFile, ALatin1ValueIsReadAsLatin1AndWrittenBackAsItWas) {
+    const QByteArray file = "LastUser=J\xF6rg\r\nLastList=K\xC3\xA4se\r\nWavePath=d\xE9j\xE0/\r\n"
+                            "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=5\r\nStartupWave=1\r\n"
+                            "ExitWave=1\r\nBitmapOption=1\r\n";
+    const Settings read = ReadText(file);
+    EXPECT_EQ(read.LastUser, QStringLiteral("J\u00f6rg"));
+    EXPECT_EQ(read.LastList, QStringLiteral("K\u00e4se")); // valid UTF-8 stays UTF-8
+    EXPECT_EQ(read.WavePath, QStringLiteral("d\u00e9j\u00e0/"));
+    EXPECT_EQ(SettingsFileText(read), file);
+
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> change;
+        QByteArray firstLines;
+    };
+    const Case cases[] = {
+        {"a Latin-1 value changed is written as UTF-8",
+         [](Settings& s) { s.LastUser = QStringLiteral("J\u00f6rgen"); },
+         "LastUser=J\xC3\xB6rgen\r\nLastList=K\xC3\xA4se\r\nWavePath=d\xE9j\xE0/\r\n"},
+        {"changed and changed back, it keeps its bytes",
+         [](Settings& s) {
+             s.LastUser = QStringLiteral("Ann");
+             s.LastUser = QStringLiteral("J\u00f6rg");
+         },
+         "LastUser=J\xF6rg\r\nLastList=K\xC3\xA4se\r\nWavePath=d\xE9j\xE0/\r\n"},
+        {"another value changed leaves it as it was",
+         [](Settings& s) { s.WavePath = QStringLiteral("sounds/"); },
+         "LastUser=J\xF6rg\r\nLastList=K\xC3\xA4se\r\nWavePath=sounds/\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s = read;
+        c.change(s);
+        EXPECT_TRUE(SettingsFileText(s).startsWith(c.firstLines)) << SettingsFileText(s).data();
+        EXPECT_EQ(SettingsFileText(s).count("\r\n"), 9);
+    }
+}
+
+TEST(SettingsFile, ALatin1FileSurvivesARewriteByteForByte) {
+    TempWorkDir dir;
+    const QByteArray file = "LastUser=J\xF6rg\r\nLastList=w\xFC\r\nWavePath=s/\r\nListPath=l/\r\n"
+                            "LogPath=g/\r\nLogReset=5\r\nStartupWave=1\r\nExitWave=1\r\n"
+                            "BitmapOption=1\r\n";
+    WriteFile(QStringLiteral("wordlark.ini"), file);
+    for (int run = 0; run < 3; ++run) {
+        const auto read = ReadSettingsFile(QStringLiteral("wordlark.ini"));
+        ASSERT_TRUE(read.has_value());
+        ASSERT_TRUE(WriteSettingsFile(QStringLiteral("wordlark.ini"), *read));
+    }
+    EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), file);
 }

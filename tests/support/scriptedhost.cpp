@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,27 @@ int ScriptedHost::Execute(QDialog& dialog) {
 
 void ScriptedHost::UpdateWindow(QWidget&) {
     calls.push_back({HostCall::Repaint, {}, {}, 0});
+}
+
+WaitResult ScriptedHost::WaitWithCancel(QWidget*, const QString& text, const QString& caption,
+                                        std::chrono::milliseconds limit,
+                                        const std::function<bool()>& attempt) {
+    if (attempt())
+        return WaitResult::Done;
+    calls.push_back({HostCall::Wait, text, caption, 0});
+    if (!waits_.empty()) {
+        const WaitAction action = std::move(waits_.front());
+        waits_.pop_front();
+        const HostCall call = calls.back();
+        return action(call, attempt);
+    }
+    const QDeadlineTimer deadline(limit);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(1);
+        if (attempt())
+            return WaitResult::Done;
+    }
+    return WaitResult::TimedOut;
 }
 
 void ScriptedHost::SeedRandom(unsigned s) {

@@ -26,11 +26,13 @@ struct HostCall {
         Print,
         PrepareSpeech,
         Speech,
-        Progress
+        Progress,
+        Wait
     };
     Kind kind;
-    QString text; // sound path, message text, dialog title, suggested file, document, text to say
-    QString caption; // message box or file dialog caption
+    QString text;    // sound path, message text, dialog title, suggested file, document, text to
+                     // say, what is waited for
+    QString caption; // message box, file dialog or wait box caption
     unsigned flags = 0;
 };
 
@@ -67,12 +69,22 @@ public:
     // script, the work runs to its end.
     using ProgressAction = std::function<bool(int done, int total)>;
     void OnProgress(ProgressAction action) { progresses_.push_back(std::move(action)); }
+    // The next wait that does not get through at its first attempt runs `action`
+    // instead of waiting, which may call the attempt itself, and gives its end.
+    // Without a script a wait makes its attempts for all of its time, with no box.
+    using WaitAction =
+        std::function<WaitResult(const HostCall&, const std::function<bool()>& attempt)>;
+    void OnWait(WaitAction action) { waits_.push_back(std::move(action)); }
+    // The next wait is cancelled as Cancel in its box does.
+    void CancelWait() {
+        OnWait([](const HostCall&, const std::function<bool()>&) { return WaitResult::Cancelled; });
+    }
     // Random() gives these numbers first, then a seeded sequence.
     void QueueRandom(int value) { randoms_.push_back(value); }
 
     bool ScriptDone() const {
         return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && prints_.empty() &&
-               progresses_.empty();
+               progresses_.empty() && waits_.empty();
     }
 
     std::vector<HostCall> calls;
@@ -97,6 +109,9 @@ public:
                    unsigned flags) override;
     int Execute(QDialog& dialog) override;
     void UpdateWindow(QWidget& window) override;
+    WaitResult WaitWithCancel(QWidget* owner, const QString& text, const QString& caption,
+                              std::chrono::milliseconds limit,
+                              const std::function<bool()>& attempt) override;
     QDateTime CurrentDateTime() override { return now; }
     void SeedRandom(unsigned s) override;
     int Random() override;
@@ -130,6 +145,7 @@ private:
     std::deque<SaveFileAction> saveFiles_;
     std::deque<PrintAction> prints_;
     std::deque<ProgressAction> progresses_;
+    std::deque<WaitAction> waits_;
     RandomSource random_;
 };
 

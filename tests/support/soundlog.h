@@ -32,6 +32,11 @@ public:
         return IDCANCEL;
     }
     void UpdateWindow(QWidget&) override { Unexpected("UpdateWindow"); }
+    WaitResult WaitWithCancel(QWidget*, const QString&, const QString&, std::chrono::milliseconds,
+                              const std::function<bool()>&) override {
+        Unexpected("WaitWithCancel");
+        return WaitResult::Cancelled;
+    }
     QDateTime CurrentDateTime() override {
         Unexpected("CurrentDateTime");
         return {};

@@ -1,0 +1,212 @@
+// Lock files that are no regular files. Qt's lock opens an existing lock with a
+// blocking open and reads it to its first line end, so a FIFO would hang it, a link
+// to /dev/zero would fill the memory, and a folder would stand as a lock for good.
+// Every writer that takes a lock refuses them at once and touches nothing.
+#include "filelock.h"
+#include "fileutil.h"
+#include "hangguard.h"
+#include "logfile.h"
+#include "logtrim.h"
+#include "workdir.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace wl;
+using namespace wl::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kLimit = 10s;
+
+bool MakeFifo(const QString& path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
+}
+
+bool MakeSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd); // the socket's file stays
+    return bound;
+}
+
+struct Hostile {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+};
+
+std::vector<Hostile> HostileLocks() {
+    return {
+        {"FIFO", MakeFifo},
+        {"link to /dev/zero",
+         [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+        {"socket", MakeSocket},
+        {"link to a regular file",
+         [](const QString& p) {
+             WriteFile(QStringLiteral("elsewhere"), "1\nwordlark\nhost\n");
+             return QFile::link(QStringLiteral("elsewhere"), p);
+         }},
+    };
+}
+
+// Every name in the working directory and below with its type and content, so that
+// a test sees anything made, removed or changed.
+QStringList Snapshot(const QString& dir = QStringLiteral(".")) {
+    QStringList entries;
+    const QFileInfoList infos = QDir(dir).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : infos) {
+        struct stat st {};
+        lstat(QFile::encodeName(info.filePath()).constData(), &st);
+        QString entry = info.filePath() + u' ' + QString::number(st.st_mode & S_IFMT, 8);
+        if (S_ISREG(st.st_mode))
+            entry += u' ' + QString::fromLatin1(ReadFile(info.filePath()).toHex());
+        entries.append(entry);
+        if (S_ISDIR(st.st_mode))
+            entries.append(Snapshot(info.filePath()));
+    }
+    return entries;
+}
+
+// Sets a file's times `age` into the past.
+void Age(const QString& path, std::chrono::seconds age) {
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-age.count());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(HostileLocks, EveryLockingWriterRefusesAtOnceAndTouchesNothing) {
+    const QByteArray log = "Ann W 90 3/7/1995  9:05a.m.\r\nAnn W 80 3/8/1995  9:05a.m.\r\n";
+    const QByteArray list = "cat\r\ndog\r\n";
+    for (const Hostile& hostile : HostileLocks()) {
+        SCOPED_TRACE(hostile.name);
+        TempWorkDir dir;
+        WriteFile(QStringLiteral("d/Ann.log"), log);
+        WriteFile(QStringLiteral("d/pets.lst"), list);
+        ASSERT_TRUE(hostile.make(QStringLiteral("d/Ann.log.lock")));
+        ASSERT_TRUE(hostile.make(QStringLiteral("d/pets.lst.lock")));
+        const QStringList before = Snapshot();
+        const std::optional<QByteArray> stamp = ContentStampOf(QStringLiteral("d/pets.lst"));
+
+        HangGuard guard(std::string("the writers, over a lock that is a ") + hostile.name, kLimit);
+        // The wait a user would sit through is no reason to hang either.
+        EXPECT_EQ(AppendLogLine(QStringLiteral("d/Ann.log"), "Ann W 70 x\r\n", 5s),
+                  AppendResult::NotALock);
+        EXPECT_EQ(TrimLogFile(QStringLiteral("d/Ann.log"), 1, 5s), TrimResult::NotALock);
+        EXPECT_EQ(RemoveLockedFile(QStringLiteral("d/Ann.log"), 5s), RemoveResult::NotALock);
+        std::optional<QByteArray> found;
+        EXPECT_EQ(ReplaceFileIfUnchanged(QStringLiteral("d/pets.lst"), stamp, "cow\r\n", 5s, found),
+                  ReplaceResult::NotALock);
+        EXPECT_EQ(RemoveLockedFile(QStringLiteral("d/pets.lst"), 5s), RemoveResult::NotALock);
+        FileLock lock(QStringLiteral("d/Ann.log"));
+        EXPECT_EQ(lock.TryAcquire(5s), LockResult::NotALock);
+        EXPECT_FALSE(lock.Acquire(0ms));
+
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(ForeignLockFile(QStringLiteral("d/Ann.log")), "d/Ann.log.lock");
+        EXPECT_EQ(NotALockText(QStringLiteral("d/Ann.log")),
+                  "'d/Ann.log.lock' is not a lock file of Wordlark's, so 'd/Ann.log' cannot be "
+                  "changed.\nRemove it and try again.");
+    }
+}
+
+// Qt removes a stale lock while holding a second lock beside it, which it reads the
+// same way: a FIFO there would hang the taking over of a lock left by a crash.
+TEST(HostileLocks, AStaleLockIsNotTakenOverThroughAHostileRemovalLock) {
+    for (const Hostile& hostile : HostileLocks()) {
+        SCOPED_TRACE(hostile.name);
+        TempWorkDir dir;
+        WriteFile(QStringLiteral("Ann.log"), "Ann W 90 x\r\n");
+        // A lock left by a program on another computer, long ago.
+        WriteFile(QStringLiteral("Ann.log.lock"), "1\nwordlark\nelsewhere\n");
+        Age(QStringLiteral("Ann.log.lock"), 3600s);
+        ASSERT_TRUE(hostile.make(QStringLiteral("Ann.log.lock.rmlock")));
+        const QStringList before = Snapshot();
+
+        HangGuard guard(std::string("taking over a stale lock beside a ") + hostile.name, kLimit);
+        EXPECT_EQ(AppendLogLine(QStringLiteral("Ann.log"), "Ann W 70 x\r\n", 5s),
+                  AppendResult::NotALock);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(ForeignLockFile(QStringLiteral("Ann.log")), "Ann.log.lock.rmlock");
+        EXPECT_TRUE(NotALockText(QStringLiteral("Ann.log")).startsWith("'Ann.log.lock.rmlock'"));
+    }
+}
+
+TEST(HostileLocks, ARegularLockIsStillTakenOverOnceStale) {
+    TempWorkDir dir;
+    WriteFile(QStringLiteral("Ann.log"), "Ann W 90 x\r\n");
+    WriteFile(QStringLiteral("Ann.log.lock"), "1\nwordlark\nelsewhere\n");
+    Age(QStringLiteral("Ann.log.lock"), 3600s);
+    EXPECT_EQ(AppendLogLine(QStringLiteral("Ann.log"), "Ann W 70 x\r\n", 0ms),
+              AppendResult::Written);
+    EXPECT_EQ(ReadFile(QStringLiteral("Ann.log")), "Ann W 90 x\r\nAnn W 70 x\r\n");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Ann.log.lock")));
+}
+
+// What an interrupted atomic save leaves: its temporary file beside its target.
+TEST(StaleTemporaries, OnlyOldOnesWhoseTargetIsFreeAreRemoved) {
+    TempWorkDir dir;
+    const auto make = [](const QString& path, std::chrono::seconds age) {
+        WriteFile(path, "half a sa");
+        Age(path, age);
+    };
+    make(QStringLiteral("logs/Sam.log.aBc123"), 3600s); // old, lock free: removed
+    make(QStringLiteral("logs/Ann.log.XyZ987"), 40s);   // just past the stale time: removed
+    make(QStringLiteral("logs/Mia.log.Qwerty"), 0s);    // being written now: kept
+    make(QStringLiteral("logs/Tom.log.AAAAAA"), 3600s); // its target's lock is held: kept
+    make(QStringLiteral("logs/Sam.log.bak"), 3600s);    // no temporary's name: kept
+    make(QStringLiteral("logs/Sam.log.back-up"), 3600s);
+    make(QStringLiteral("logs/cat.wav.aBc123"), 3600s); // another kind of file: kept
+    make(QStringLiteral("logs/Sam.log"), 3600s);
+    ASSERT_TRUE(MakeFifo(QStringLiteral("logs/Eve.log.aBc123"))); // no regular file: kept
+    ASSERT_TRUE(QFile::link(QStringLiteral("Sam.log"), QStringLiteral("logs/Zoe.log.aBc123")));
+    FileLock other(QStringLiteral("logs/Tom.log"));
+    ASSERT_TRUE(other.Acquire(0ms));
+
+    HangGuard guard("removing stale temporaries", kLimit);
+    EXPECT_EQ(RemoveStaleTemporaries(QStringLiteral("logs/"), {QStringLiteral(".log")}), 2);
+    EXPECT_EQ(QDir(QStringLiteral("logs"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                             QDir::Name),
+              QStringList({"Eve.log.aBc123", "Mia.log.Qwerty", "Sam.log", "Sam.log.back-up",
+                           "Sam.log.bak", "Tom.log.AAAAAA", "Tom.log.lock", "Zoe.log.aBc123",
+                           "cat.wav.aBc123"}));
+}
+
+// The one atomic writer follows a link to a regular file, but a link to nothing
+// would have it make a file wherever the link points.
+TEST(AtomicWriter, ALinkToNothingIsNotWrittenThrough) {
+    TempWorkDir dir;
+    QDir().mkdir(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(QDir::current().filePath(QStringLiteral("elsewhere/made")),
+                            QStringLiteral("wordlark.ini")));
+    EXPECT_FALSE(WriteFileAtomically(QStringLiteral("wordlark.ini"), "LastUser=\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("elsewhere/made")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("wordlark.ini")).isSymLink());
+
+    WriteFile(QStringLiteral("elsewhere/made"), "old");
+    EXPECT_TRUE(WriteFileAtomically(QStringLiteral("wordlark.ini"), "LastUser=\r\n"));
+    EXPECT_EQ(ReadFile(QStringLiteral("elsewhere/made")), "LastUser=\r\n");
+}
