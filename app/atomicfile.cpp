@@ -19,11 +19,15 @@ namespace {
 // Large enough that a writer's many small pieces cost few system calls.
 constexpr qsizetype kChunkBytes = qsizetype(256) * 1024;
 constexpr int kNameTries = 100;
+// A mark no file of a user's carries, so a leftover is known for ours and nothing else
+// is ever taken for one.
+const QLatin1StringView kTemporaryMark(".wordlark-");
+constexpr qsizetype kSuffixLength = 6;
 
 QString RandomSuffix() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffix(6, u'x');
+    QString suffix(kSuffixLength, u'x');
     for (QChar& c : suffix)
         c = QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
     return suffix;
@@ -94,7 +98,7 @@ bool AtomicFile::open(OpenMode mode) {
     }
 
     for (int i = 0; i < kNameTries && fd_ < 0; ++i) {
-        const QString name = final_ + u'.' + RandomSuffix();
+        const QString name = final_ + kTemporaryMark + RandomSuffix();
         fd_ = ::open(QFile::encodeName(name).constData(),
                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd_ >= 0)
@@ -208,6 +212,18 @@ bool AtomicFile::Fail(Failure failure, int error) {
         setErrorString(qt_error_string(error));
     }
     return false;
+}
+
+QString SaveTemporaryTarget(const QString& fileName) {
+    const qsizetype mark = fileName.size() - kSuffixLength - kTemporaryMark.size();
+    if (mark <= 0 || !QStringView(fileName).sliced(mark).startsWith(kTemporaryMark))
+        return {};
+    const QStringView suffix = QStringView(fileName).sliced(mark + kTemporaryMark.size());
+    for (const QChar c : suffix) {
+        if (!(c.isDigit() || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return {};
+    }
+    return fileName.left(mark);
 }
 
 } // namespace wl

@@ -17,6 +17,8 @@ namespace wl {
 // Every write is checked: after the first failure (a full disk) every later write fails
 // as well and Commit() refuses. Unless committed, the temporary file is removed when
 // the object goes, so a cancel or a failure leaves the old file as it was.
+// The temporary file is named after the target with ".wordlark-" and six letters or
+// digits added (Sam.log.wordlark-aB3xY9).
 class AtomicFile final : public QIODevice {
 public:
     enum class Failure {
@@ -65,5 +67,9 @@ private:
     QByteArray buffer_;
     Failure failure_ = Failure::None;
 };
+
+// The target's name when `fileName` is the name of one of AtomicFile's temporary files,
+// else an empty string.
+QString SaveTemporaryTarget(const QString& fileName);
 
 } // namespace wl

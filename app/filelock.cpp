@@ -1,12 +1,12 @@
 #include "filelock.h"
 
+#include "atomicfile.h"
 #include "hostservices.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -155,19 +155,16 @@ bool WaitForLock(HostServices& host, QWidget* owner, const QString& path,
 }
 
 int RemoveStaleTemporaries(const QString& dir, const QStringList& extensions) {
-    // The names the atomic writer's temporary files get: the target's name, a dot
-    // and six letters or digits.
-    const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
     const QDir directory(dir.isEmpty() ? QStringLiteral(".") : dir);
     const QFileInfoList entries =
         directory.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const QDateTime now = QDateTime::currentDateTime();
     int removed = 0;
     for (const QFileInfo& entry : entries) {
-        const QRegularExpressionMatch match = temporary.match(entry.fileName());
-        if (!match.hasMatch())
+        // Only the atomic writer's own names: a user's "Sam.log.backup" is left alone.
+        const QString target = SaveTemporaryTarget(entry.fileName());
+        if (target.isEmpty())
             continue;
-        const QString target = match.captured(1);
         if (std::none_of(extensions.begin(), extensions.end(), [&target](const QString& ext) {
                 return target.endsWith(ext, Qt::CaseInsensitive);
             }))

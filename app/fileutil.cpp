@@ -1,8 +1,9 @@
 #include "fileutil.h"
 
+#include "atomicfile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <climits>
@@ -103,16 +104,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data) {
     // A link to nothing would have the save make a file wherever it points.
     if (target.isSymLink() && !target.exists())
         return false;
-    QSaveFile file(path);
+    AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // A full disk can show up as a short write or a failed flush while commit()
-    // still reports success, so every step is checked.
-    if (file.write(data) != data.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.write(data) == data.size() && file.Commit();
 }
 
 RemoveResult RemoveFile(const QString& path) {

@@ -107,6 +107,8 @@ public:
 private:
     QProgressDialog dialog_;
     bool cancelled_ = false;
+};
+
 // A wait this short shows no box: most locks are let go within a moment.
 constexpr std::chrono::milliseconds kWaitBoxAfter{500};
 constexpr std::chrono::milliseconds kWaitTurn{20};

@@ -1,10 +1,10 @@
 #include "logtrim.h"
 
+#include "atomicfile.h"
 #include "fileutil.h"
 #include "logtokens.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ qint64 FindTokenFromEnd(QFile& file, qint64 end, qint64 fromEnd, QByteArray& buf
 // blanks; a token may run on from one piece into the next.
 class EntryWriter {
 public:
-    explicit EntryWriter(QSaveFile& out) : out_(out) { pending_.reserve(kFlushAt + 2 * kChunk); }
+    explicit EntryWriter(QIODevice& out) : out_(out) { pending_.reserve(kFlushAt + 2 * kChunk); }
 
     void Take(QByteArrayView bytes) {
         // Each token gets at most CR LF or a blank before it, and every token but the
@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    QSaveFile& out_;
+    QIODevice& out_;
     QByteArray pending_;
     qint64 inEntry_ = 0;
     bool inToken_ = false;
@@ -159,7 +159,7 @@ TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds 
     if (begin < 0)
         return TrimResult::CannotWrite;
 
-    QSaveFile out(actual);
+    AtomicFile out(actual);
     if (!out.open(QIODevice::WriteOnly))
         return TrimResult::CannotWrite;
     EntryWriter writer(out);
@@ -175,13 +175,9 @@ TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds 
         at += got;
     }
     log.close();
-    // A full disk can show as a short write or a failed flush while commit() still
-    // reports success, so each step is checked.
-    if (!ok || !writer.Finish() || !out.flush()) {
-        out.cancelWriting();
-        return TrimResult::CannotWrite;
-    }
-    return out.commit() ? TrimResult::Trimmed : TrimResult::CannotWrite;
+    if (!ok || !writer.Finish())
+        return TrimResult::CannotWrite; // the old log stays: the temporary file goes with `out`
+    return out.Commit() ? TrimResult::Trimmed : TrimResult::CannotWrite;
 }
 
 } // namespace wl

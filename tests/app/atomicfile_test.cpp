@@ -158,6 +158,9 @@ TEST(AtomicFile, UntilCommittedTheOldFileStaysAndNoTemporaryFileOutlivesTheWrite
             // Beside the old file, which is untouched meanwhile.
             EXPECT_EQ(QFileInfo(file.TemporaryName()).dir(), QFileInfo(path).dir());
             EXPECT_TRUE(QFileInfo::exists(file.TemporaryName()));
+            // Named so that a start after a crash knows it for a leftover of this file.
+            EXPECT_EQ(SaveTemporaryTarget(QFileInfo(file.TemporaryName()).fileName()),
+                      QStringLiteral("Sam.pdf"));
             EXPECT_EQ(ReadFile(path), "older");
             c.end(file);
         }

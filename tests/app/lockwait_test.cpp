@@ -232,15 +232,16 @@ TEST(HostileLock, EachCommandSaysTheLockIsNotWordlarksAndChangesNothing) {
 // removes it once it is stale, and never one that may still be being written.
 TEST(StaleTemporaries, TheStartRemovesThoseOfTheDataListAndLogFolders) {
     TempWorkDir dir;
-    const QStringList old = {QStringLiteral("wordlark.ini.AbCdEf"),
-                             QStringLiteral("lists/pets.lst.qWeRtY"),
-                             QStringLiteral("logs/Sam.log.ZxCvBn")};
-    const QStringList kept = {QStringLiteral("logs/Ann.log.MnBvCx"), // fresh
-                              QStringLiteral("lists/pets.lst.bak")};
+    const QStringList old = {QStringLiteral("wordlark.ini.wordlark-AbCdEf"),
+                             QStringLiteral("lists/pets.lst.wordlark-qWeRtY"),
+                             QStringLiteral("logs/Sam.log.wordlark-ZxCvBn")};
+    const QStringList kept = {QStringLiteral("logs/Ann.log.wordlark-MnBvCx"), // fresh
+                              QStringLiteral("lists/pets.lst.bak"),
+                              QStringLiteral("lists/pets.lst.backup")};
     WriteWorkDir(QuietSettings(QStringLiteral("Sam"), QStringLiteral("pets")), StartFiles());
     for (const QString& path : old + kept) {
         WriteFile(path, "half");
-        if (!kept.contains(path)) {
+        if (path != kept.front()) {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),

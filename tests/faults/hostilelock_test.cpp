@@ -172,16 +172,18 @@ TEST(StaleTemporaries, OnlyOldOnesWhoseTargetIsFreeAreRemoved) {
         WriteFile(path, "half a sa");
         Age(path, age);
     };
-    make(QStringLiteral("logs/Sam.log.aBc123"), 3600s); // old, lock free: removed
-    make(QStringLiteral("logs/Ann.log.XyZ987"), 40s);   // just past the stale time: removed
-    make(QStringLiteral("logs/Mia.log.Qwerty"), 0s);    // being written now: kept
-    make(QStringLiteral("logs/Tom.log.AAAAAA"), 3600s); // its target's lock is held: kept
-    make(QStringLiteral("logs/Sam.log.bak"), 3600s);    // no temporary's name: kept
-    make(QStringLiteral("logs/Sam.log.back-up"), 3600s);
-    make(QStringLiteral("logs/cat.wav.aBc123"), 3600s); // another kind of file: kept
+    make(QStringLiteral("logs/Sam.log.wordlark-aBc123"), 3600s); // old, lock free: removed
+    make(QStringLiteral("logs/Ann.log.wordlark-XyZ987"), 40s);   // past the stale time: removed
+    make(QStringLiteral("logs/Mia.log.wordlark-Qwerty"), 0s);    // being written now: kept
+    make(QStringLiteral("logs/Tom.log.wordlark-AAAAAA"), 3600s); // its lock is held: kept
+    make(QStringLiteral("logs/Sam.log.bak"), 3600s);             // no temporary's name: kept
+    make(QStringLiteral("logs/Sam.log.backup"), 3600s);          // a user's file, not ours: kept
+    make(QStringLiteral("logs/Sam.log.wordlark-ab-123"), 3600s);
+    make(QStringLiteral("logs/cat.wav.wordlark-aBc123"), 3600s); // another kind of file: kept
     make(QStringLiteral("logs/Sam.log"), 3600s);
-    ASSERT_TRUE(MakeFifo(QStringLiteral("logs/Eve.log.aBc123"))); // no regular file: kept
-    ASSERT_TRUE(QFile::link(QStringLiteral("Sam.log"), QStringLiteral("logs/Zoe.log.aBc123")));
+    ASSERT_TRUE(MakeFifo(QStringLiteral("logs/Eve.log.wordlark-aBc123"))); // no regular file
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("Sam.log"), QStringLiteral("logs/Zoe.log.wordlark-aBc123")));
     FileLock other(QStringLiteral("logs/Tom.log"));
     ASSERT_TRUE(other.Acquire(0ms));
 
@@ -190,9 +192,10 @@ TEST(StaleTemporaries, OnlyOldOnesWhoseTargetIsFreeAreRemoved) {
     EXPECT_EQ(QDir(QStringLiteral("logs"))
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
                              QDir::Name),
-              QStringList({"Eve.log.aBc123", "Mia.log.Qwerty", "Sam.log", "Sam.log.back-up",
-                           "Sam.log.bak", "Tom.log.AAAAAA", "Tom.log.lock", "Zoe.log.aBc123",
-                           "cat.wav.aBc123"}));
+              QStringList({"Eve.log.wordlark-aBc123", "Mia.log.wordlark-Qwerty", "Sam.log",
+                           "Sam.log.backup", "Sam.log.bak", "Sam.log.wordlark-ab-123",
+                           "Tom.log.lock", "Tom.log.wordlark-AAAAAA", "Zoe.log.wordlark-aBc123",
+                           "cat.wav.wordlark-aBc123"}));
 }
 
 // The one atomic writer follows a link to a regular file, but a link to nothing
