@@ -90,6 +90,10 @@ class Engine {
 public:
     // The engine, started by the first call, from that call's source.
     static Engine& Get(const Voice::Source& source) {
+        // The shared library is made before the engine, so that at exit it goes after the
+        // engine's thread has ended, not while that thread is still setting it up.
+        if (source.library.empty())
+            EspeakApi::Get();
         static Engine engine(source);
         return engine;
     }
