@@ -76,8 +76,8 @@ public:
     void PlayRightSound(int index);
     void PlayWrongSound(int index);
     QString LogFileName(const QString& name) const;
-    // Asks for a user and reads her log as View Event Log does, LastUser included;
-    // false after a cancel or a warning captioned `caption`.
+    // Asks for a user and reads her log as View Event Log does; LastUser becomes the
+    // user once her log has opened. False after a cancel or a warning captioned `caption`.
     bool ReadChosenUsersLog(LogView& view, const QString& caption);
     void AppendLogEntry();
 

@@ -79,6 +79,47 @@ QComboBox* DropDownOwner(QObject* widget) {
     return nullptr;
 }
 
+// What a user box showed when its list dropped down: Esc in the list brings it back.
+constexpr const char* kTextWhenDropped = "textWhenDropped";
+
+// Keeps a user box and its dropped-down list on one name, so that the name the box
+// shows is the one taken, however it was chosen: the list drops down on the entry
+// equal to the box's text (on none when none is), and while it is down the box shows
+// whatever name the keys, a letter or the mouse move the highlight to.
+class UserBoxSync final : public QObject {
+public:
+    explicit UserBoxSync(QComboBox& box) : QObject(&box), box_(box) {
+        box.view()->installEventFilter(this);
+        connect(&box, &QComboBox::highlighted, this, [this](int row) {
+            // The list is given its old highlight before it is shown: that is no choice.
+            if (row >= 0 && box_.view()->isVisible())
+                box_.setEditText(box_.itemText(row));
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        const QString text = box_.currentText();
+        box_.setProperty(kTextWhenDropped, text);
+        QAbstractItemView& view = *box_.view();
+        const int row = box_.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0) {
+            view.selectionModel()->setCurrentIndex(box_.model()->index(row, box_.modelColumn()),
+                                                   QItemSelectionModel::ClearAndSelect);
+        } else {
+            // Set through the view, so that taking the focus does not highlight the first.
+            view.setCurrentIndex(QModelIndex());
+            view.clearSelection();
+        }
+        return false;
+    }
+
+private:
+    QComboBox& box_;
+};
+
 // Removes the halves of surrogate pairs that have lost their other half.
 class WholeCharacters final : public QValidator {
 public:
@@ -139,6 +180,7 @@ void TDialog::FillUserBox(QComboBox& box, const QStringList& users, const QStrin
     KeepWholeCharacters(*box.lineEdit());
     box.setCurrentIndex(static_cast<int>(names.indexOf(chosen)));
     box.setEditText(chosen);
+    new UserBoxSync(box); // owned by the box
 }
 
 void TDialog::FinishSetup(bool withSystemMenu) {
@@ -246,8 +288,11 @@ bool TDialog::DialogKey(QWidget& receiver, QKeyEvent& key) {
 bool TDialog::DropDownKey(QComboBox& combo, QKeyEvent& key) {
     const bool backtab = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
     if (key.key() == Qt::Key_Escape) {
-        // The first Esc closes the list only; the next one reaches the dialog.
+        // The first Esc closes the list only, and takes back what the list chose; the
+        // next one reaches the dialog.
         combo.hidePopup();
+        if (const QVariant dropped = combo.property(kTextWhenDropped); dropped.isValid())
+            combo.setEditText(dropped.toString());
         return true;
     }
     // Tab and Enter keep the highlighted name in the box.

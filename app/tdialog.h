@@ -28,9 +28,10 @@ public:
     static void KeepWholeCharacters(QLineEdit& edit);
 
     // Fills an editable user box with the user names, sorted for display, and shows
-    // `chosen` in it, highlighted in the list when it is one of them: the name under
-    // the highlight is what Enter in the dropped-down list takes. Names are never
-    // completed as they are typed: a completed name is someone else's log.
+    // `chosen` in it. The box's text is the choice: the list drops down with that name
+    // highlighted (none when it is not one of them), and a name highlighted in the list
+    // by keys or the mouse goes into the box at once; Esc in the list takes it back.
+    // Names are never completed as they are typed: a completed name is someone else's log.
     static void FillUserBox(QComboBox& box, const QStringList& users, const QString& chosen);
 
     // A control with this property set to true takes Enter itself (a new line in a

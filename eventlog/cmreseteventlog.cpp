@@ -1,4 +1,5 @@
-// Reset Event Log: trims a user's log to its newest entries, or deletes it.
+// Reset Event Log: trims a user's log to its newest entries, or deletes it, once the
+// user has said yes to what it will remove.
 #include "catalogue.h"
 #include "fileutil.h"
 #include "logtrim.h"
@@ -7,7 +8,45 @@
 #include "tuserdlg.h"
 #include "warn.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace wl {
+
+namespace {
+
+QString RemoveAllQuestion(const QString& user) {
+    return TSpellWindow::tr("Remove all of %1's scores?").arg(user);
+}
+
+// What a reset keeping the newest `keep` of a log's `scores` entries asks, or, when
+// it would remove nothing, why it does not ask.
+struct ResetWords {
+    QString question;
+    QString nothingToRemove;
+};
+
+ResetWords DescribeReset(const QString& user, qint64 keep, qint64 scores) {
+    if (scores == 0)
+        return {{},
+                TSpellWindow::tr("%1's log has no scores: there is nothing to remove.").arg(user)};
+    if (scores == 1 && keep >= 1)
+        return {
+            {},
+            TSpellWindow::tr("%1's log has only 1 score: there is nothing to remove.").arg(user)};
+    if (scores <= keep)
+        return {{},
+                TSpellWindow::tr("%1's log has only %2 scores: there is nothing to remove.")
+                    .arg(user, QString::number(scores))};
+    if (keep == 0)
+        return {RemoveAllQuestion(user), {}};
+    return {TSpellWindow::tr("Keep the newest %1 of %2's %3 scores and remove the rest?")
+                .arg(QString::number(keep), user, QString::number(scores)),
+            {}};
+}
+
+} // namespace
 
 void TSpellWindow::CmResetEventLog() {
     UserData.SelectString(settings_.LastUser);
@@ -15,7 +54,34 @@ void TSpellWindow::CmResetEventLog() {
     if (host_.Execute(users) != IDOK)
         return;
 
-    const QString path = LogFileName(UserData.GetSelString(kMaxNameChars));
+    const QString user = UserData.GetSelString(kMaxNameChars);
+    const QString path = LogFileName(user);
+    const QString caption = tr("Reset Event Log");
+    const QString cannotOpen = tr("Error in opening log file:  '%1'\nCheck the path under menu "
+                                  "item 'Options'")
+                                   .arg(path);
+
+    // Nothing goes before the user has seen what goes and said yes.
+    QString question;
+    if (const std::optional<qint64> scores = CountLogEntries(path); scores.has_value()) {
+        const ResetWords words = DescribeReset(user, std::max(settings_.LogReset, 0), *scores);
+        if (!words.nothingToRemove.isEmpty()) {
+            Warn(host_, this, words.nothingToRemove, caption);
+            return;
+        }
+        question = words.question;
+    } else if (settings_.LogReset != 0) {
+        Warn(host_, this, cannotOpen);
+        return;
+    } else if (QFileInfo::exists(ResolveFileCase(path))) {
+        // A log that cannot be read can still be removed.
+        question = RemoveAllQuestion(user);
+    }
+    if (!question.isEmpty() &&
+        host_.MessageBox(this, question, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+            IDYES)
+        return;
+
     QString text;
     if (settings_.LogReset == 0) {
         const QString actual = ResolveFileCase(path);
@@ -48,9 +114,7 @@ void TSpellWindow::CmResetEventLog() {
             text = NotALockText(ResolveFileCase(path));
             break;
         case TrimResult::CannotOpen:
-            text = tr("Error in opening log file:  '%1'\nCheck the path under menu "
-                      "item 'Options'")
-                       .arg(path);
+            text = cannotOpen;
             break;
         case TrimResult::CannotWrite:
             text = tr("Error in writing log file:  '%1'\nThe log has been left as "

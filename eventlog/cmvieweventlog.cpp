@@ -17,13 +17,16 @@ bool TSpellWindow::ReadChosenUsersLog(LogView& view, const QString& caption) {
         return false;
 
     LogData.Clear();
-    settings_.LastUser = UserData.GetSelString(kMaxNameChars);
-    const QString path = LogFileName(settings_.LastUser);
+    const QString user = UserData.GetSelString(kMaxNameChars);
+    const QString path = LogFileName(user);
     const FileRead read = ReadLogView(path, kMaxViewedLogBytes, view);
     if (read.status == FileRead::CannotOpen) {
         Warn(host_, this, tr("Error in opening log file: %1").arg(path));
         return false;
     }
+    // Only a name with a log becomes the next test's user: a mistyped one would
+    // start a new log and take the child's next score there.
+    settings_.LastUser = user;
     if (read.status == FileRead::TooLarge) {
         Warn(host_, this,
              tr("The event log '%1' is too large to show here (%2 KB).")

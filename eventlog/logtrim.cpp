@@ -116,7 +116,39 @@ private:
     bool inToken_ = false;
 };
 
+// Counts the tokens of an open log from where it stands to its end, and where that is.
+bool CountTokens(QFile& log, QByteArray& buffer, qint64& tokens, qint64& end) {
+    tokens = 0;
+    end = 0;
+    bool afterBlank = true;
+    for (;;) {
+        const qint64 got = log.read(buffer.data(), kChunk);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        tokens += CountTokenStarts(QByteArrayView(buffer.constData(), got), afterBlank);
+        end += got;
+    }
+}
+
+qint64 EntriesOf(qint64 tokens) {
+    return (tokens + kFields - 1) / kFields;
+}
+
 } // namespace
+
+std::optional<qint64> CountLogEntries(const QString& path) {
+    QFile log;
+    if (!OpenRegularFile(log, ResolveFileCase(path), QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    qint64 tokens = 0;
+    qint64 end = 0;
+    if (!CountTokens(log, buffer, tokens, end))
+        return std::nullopt;
+    return EntriesOf(tokens);
+}
 
 TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds lockWait) {
     const QString actual = ResolveFileCase(path);
@@ -137,17 +169,9 @@ TrimResult TrimLogFile(const QString& path, int keep, std::chrono::milliseconds 
     QByteArray buffer(kChunk, Qt::Uninitialized);
     qint64 tokens = 0;
     qint64 end = 0;
-    bool afterBlank = true;
-    for (;;) {
-        const qint64 got = log.read(buffer.data(), kChunk);
-        if (got < 0)
-            return TrimResult::CannotWrite;
-        if (got == 0)
-            break;
-        tokens += CountTokenStarts(QByteArrayView(buffer.constData(), got), afterBlank);
-        end += got;
-    }
-    const qint64 entries = (tokens + kFields - 1) / kFields;
+    if (!CountTokens(log, buffer, tokens, end))
+        return TrimResult::CannotWrite;
+    const qint64 entries = EntriesOf(tokens);
     const qint64 kept = std::clamp<qint64>(keep, 0, entries);
     const qint64 keptTokens = tokens - (entries - kept) * kFields;
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace wl {
 
@@ -25,6 +26,10 @@ enum class TrimResult {
 // failure at any point leaves the old log byte for byte. The log is read as a
 // stream twice at most, in memory that does not grow with it. The log's lock is
 // held from the first read to the rename, so no score appended meanwhile is lost.
+// How many entries a log holds, counted as TrimLogFile counts them; nothing when it is
+// missing, unreadable or no regular file.
+std::optional<qint64> CountLogEntries(const QString& path);
+
 TrimResult TrimLogFile(const QString& path, int keep,
                        std::chrono::milliseconds lockWait = kLockWait);
 

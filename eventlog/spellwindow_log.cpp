@@ -23,7 +23,7 @@ void TSpellWindow::AppendLogEntry() {
     case AppendResult::Written:
         break;
     case AppendResult::OpenFailed:
-        text = tr("Error in opening log file.");
+        text = tr("Error in opening log file: %1\nThis score was not kept.").arg(path);
         break;
     case AppendResult::WriteFailed:
         text = tr("Error in writing log file.\nThe disk may be full; this score was "

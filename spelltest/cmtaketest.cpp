@@ -16,6 +16,7 @@ namespace wl {
 
 bool TSpellWindow::RunSetupDialog(int mode) {
     TSetupDlg dialog(this, host_, UserData, ListData, mode);
+    dialog.AskBeforeNewUsers(settings_.LogPath);
     if (host_.Execute(dialog) != IDOK)
         return false;
     settings_.LastUser = UserData.GetSelString(kMaxNameChars);

@@ -1,12 +1,14 @@
 #include "tsetupdlg.h"
 
 #include "catalogue.h"
+#include "fileutil.h"
 #include "logfile.h"
 #include "namerules.h"
 #include "ui_tsetupdlg.h"
 #include "warn.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -69,14 +71,39 @@ void TSetupDlg::EvListDblClk() {
     accept();
 }
 
+void TSetupDlg::AskBeforeNewUsers(const QString& logPath) {
+    logPath_ = logPath;
+}
+
+bool TSetupDlg::ConfirmUser(const QString& user) {
+    const QString path = LogFilePath(*logPath_, user);
+    if (QFileInfo(ResolveFileCase(path)).isFile())
+        return true;
+    if (host_.MessageBox(this,
+                         tr("Wordlark has no log for '%1' yet. Add %1 as a new child?").arg(user),
+                         tr("Wordlark Setup"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return false;
+    // Appending nothing makes the empty log, under its lock and with the checks of
+    // every append; the child is then one of the users.
+    if (AppendLogLine(path, {}) == AppendResult::Written)
+        return true;
+    Warn(host_, this, tr("Error in opening log file: %1").arg(path));
+    return false;
+}
+
 void TSetupDlg::accept() {
     const QString user = ui_->userCombo->currentText();
-    // A blank in the name would shift every later field of the event log, and a
-    // separator would put the log outside its directory.
-    if (const QString fault = UserNameFault(user); testMode_ == 1 && !fault.isEmpty()) {
-        Warn(host_, this, fault, tr("Wordlark Setup"));
-        ui_->userCombo->setFocus();
-        return;
+    if (testMode_ == 1) {
+        // A blank in the name would shift every later field of the event log, and a
+        // separator would put the log outside its directory.
+        const QString fault = UserNameFault(user);
+        if (!fault.isEmpty())
+            Warn(host_, this, fault, tr("Wordlark Setup"));
+        // An empty box takes the first user, who has a log.
+        if (!fault.isEmpty() || (logPath_.has_value() && !user.isEmpty() && !ConfirmUser(user))) {
+            ui_->userCombo->setFocus();
+            return;
+        }
     }
     users_.SelectString(user);
     const QListWidgetItem* item = ui_->listsList->currentItem();

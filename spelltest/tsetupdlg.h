@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TSetupDlg;
@@ -24,6 +25,11 @@ public:
               int testMode);
     ~TSetupDlg() override;
 
+    // In test mode, OK with a name that has no log in `logPath` asks whether to add
+    // the name as a new child: a mistyped name would otherwise take the child's score
+    // to a new log of its own.
+    void AskBeforeNewUsers(const QString& logPath);
+
     void accept() override;
 
 protected:
@@ -33,12 +39,14 @@ protected:
 private:
     void EvListDblClk();
     void DropDownUsers();
+    bool ConfirmUser(const QString& user);
 
     HostServices& host_;
     TComboBoxData& users_;
     TListBoxData& lists_;
     int testMode_;
     bool dropDownPending_ = false;
+    std::optional<QString> logPath_;
     std::unique_ptr<Ui::TSetupDlg> ui_;
 };
 

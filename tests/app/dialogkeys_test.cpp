@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace wl;
 using namespace wl::test;
@@ -236,4 +239,53 @@ TEST(DialogKeys, DeleteChoosesItsListByArrowsInCaseBlindOrder) {
     EXPECT_EQ(seen, QStringList({"apple", "food", "week1", "week2", "Zoo"}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("lists/week2.lst")));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("lists/week1.lst")));
+}
+
+TEST(DialogKeys, ResetAsksFirstAndEnterAnswersNo) {
+    struct Case {
+        const char* name;
+        int logReset;
+        std::vector<int> keys; // in the box after the user dialog
+        const char* text;
+        bool trimmed;
+    };
+    const char* keepOne = "Keep the newest 1 of Sam's 3 scores and remove the rest?";
+    const Case cases[] = {
+        {"Enter on the default No", 1, {Qt::Key_Return}, keepOne, false},
+        {"Esc", 1, {Qt::Key_Escape}, keepOne, false},
+        {"Tab to Yes, Enter", 1, {Qt::Key_Tab, Qt::Key_Return}, keepOne, true},
+        {"Left to Yes, Enter", 1, {Qt::Key_Left, Qt::Key_Return}, keepOne, true},
+        {"nothing to remove, Enter",
+         5,
+         {Qt::Key_Return},
+         "Sam's log has only 3 scores: there is nothing to remove.",
+         false},
+    };
+    const QByteArray log = "Sam week1 80 3/7/1995 9:05a.m.\r\nSam week1 90 3/7/1995 9:15a.m.\r\n"
+                           "Sam week1 70 3/7/1995 9:25a.m.\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyRun run({{QStringLiteral("logs/Sam.log"), log}});
+        run.window->MutableSettings().LogReset = c.logReset;
+        run.keys.Press(QStringLiteral("Input User Name"), {Qt::Key_Return});
+        QString text;
+        QString focus;
+        run.keys.In(QStringLiteral("Reset Event Log"), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            text = box != nullptr ? box->text() : QStringLiteral("(no message box)");
+            focus = KeyDriver::FocusName();
+            for (const int key : c.keys)
+                KeyDriver::Key(key);
+        });
+        run.Run(&TSpellWindow::CmResetEventLog);
+        EXPECT_TRUE(run.keys.Done()) << Failures(run.keys).toStdString();
+        EXPECT_TRUE(run.keys.Failures().isEmpty()) << Failures(run.keys).toStdString();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(text, c.text);
+        if (c.logReset == 1) {
+            EXPECT_EQ(focus, "No");
+        }
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")),
+                  c.trimmed ? QByteArray("Sam week1 70 3/7/1995 9:25a.m.\r\n") : log);
+    }
 }

@@ -121,6 +121,11 @@ TEST(RealHostMessageBox, AnswersForTheButtonTheKeysPress) {
         {"N for No", yesNo, {Qt::Key_N}, IDNO},
         {"Tab to No, Enter", yesNo, {Qt::Key_Tab, Qt::Key_Return}, IDNO},
         {"Esc", yesNo, {Qt::Key_Escape}, IDNO},
+        {"Enter on the default No", yesNo | MB_DEFBUTTON2, {Qt::Key_Return}, IDNO},
+        {"Tab to Yes, Enter", yesNo | MB_DEFBUTTON2, {Qt::Key_Tab, Qt::Key_Return}, IDYES},
+        {"Left to Yes, Enter", yesNo | MB_DEFBUTTON2, {Qt::Key_Left, Qt::Key_Return}, IDYES},
+        {"Y for Yes when No is the default", yesNo | MB_DEFBUTTON2, {Qt::Key_Y}, IDYES},
+        {"Esc when No is the default", yesNo | MB_DEFBUTTON2, {Qt::Key_Escape}, IDNO},
         {"Enter on OK", ok, {Qt::Key_Return}, IDOK},
         {"Esc on an OK box", ok, {Qt::Key_Escape}, IDOK},
     };

@@ -64,7 +64,9 @@ first_start_from_the_menu() {
     wait_active 'Wordlark Setup'
     type_text Mia
     key Return
-    wait_window_gone 'Wordlark Setup' "Enter in the setup dialog"
+    expect_label "Wordlark has no log for 'Mia' yet. Add Mia as a new child?" "a name with no log"
+    key y
+    wait_window_gone 'Wordlark Setup' "Yes to a new child"
     local word count=0 total instance=""
     total="$(tr -d '\r' <"$WORK/lists/animals.lst" | grep -c .)"
     while read -r word; do

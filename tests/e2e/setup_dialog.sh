@@ -103,6 +103,7 @@ enter_in_dropped_down_list_accepts() {
     logs_unchanged "a test ended at its first word"
 }
 
+# A name with no log asks first: Tab goes from the default No to Yes, which adds the child.
 enter_in_user_box_presses_ok() {
     open_setup
     close_user_list
@@ -110,10 +111,56 @@ enter_in_user_box_presses_ok() {
     type_text Zed
     expect_combo "typing a new name" --text Zed
     key Return
-    wait_window_gone "$SETUP" "Enter in the user box"
+    expect_label "Wordlark has no log for 'Zed' yet. Add Zed as a new child?" "Enter with a name that has no log"
+    expect_focus "push button" No "the question of a new child"
+    key Tab
+    expect_focus "push button" Yes "Tab from No"
+    key Return
+    wait_window_gone "$SETUP" "Yes to a new child"
     escape_first_word
     quit_app
     [ "$(ini_value LastUser)" = Zed ] || fail "expected LastUser=Zed after Enter in the user box; wordlark.ini has LastUser=$(ini_value LastUser)"
+    [ -f "$WORK/logs/Zed.log" ] && [ ! -s "$WORK/logs/Zed.log" ] || fail "expected Yes to make Zed's empty log"
+    logs_unchanged "a test ended at its first word"
+}
+
+# A typo asks whether it is a new child; Enter answers No and the name can be put right.
+typo_asks_and_enter_answers_no() {
+    open_setup
+    close_user_list
+    key ctrl+a
+    type_text Sma
+    key Return
+    expect_label "Wordlark has no log for 'Sma' yet. Add Sma as a new child?" "Enter with a mistyped name"
+    import -window root "$CASE_DIR/new-child.png"
+    key Return
+    expect_window_stays "$SETUP" "Enter on the default No"
+    expect_combo "No keeps the typed name to put right" --text Sma
+    key ctrl+a
+    type_text Sam
+    key Return
+    wait_window_gone "$SETUP" "Enter with the name put right"
+    escape_first_word
+    quit_app
+    [ "$(ini_value LastUser)" = Sam ] || fail "expected LastUser=Sam; wordlark.ini has LastUser=$(ini_value LastUser)"
+    [ ! -e "$WORK/logs/Sma.log" ] || fail "expected no log for the mistyped name"
+    logs_unchanged "a test ended at its first word"
+}
+
+# A name typed, the list dropped down again: it opens on that name, and Enter takes it.
+typed_name_then_enter_in_the_list() {
+    open_setup
+    close_user_list
+    key ctrl+a
+    type_text Alice
+    key alt+Down
+    wait_popup list "Alt+Down in the user box"
+    expect_combo "the list drops down on the typed name" --text Alice
+    key Return
+    wait_window_gone "$SETUP" "Enter in the dropped-down list"
+    escape_first_word
+    quit_app
+    [ "$(ini_value LastUser)" = Alice ] || fail "expected LastUser=Alice, the name the box showed; wordlark.ini has LastUser=$(ini_value LastUser)"
     logs_unchanged "a test ended at its first word"
 }
 
@@ -185,7 +232,9 @@ run_case "the dialog opens with the user list dropped down on the last user" ope
 run_case "the first Esc closes the user list only, the second cancels" first_escape_closes_list_second_cancels
 run_case "Tab in the dropped-down list keeps the highlighted name and moves on" tab_closes_list_keeps_highlighted_name
 run_case "Enter with the user list dropped down accepts the highlighted name and list" enter_in_dropped_down_list_accepts
-run_case "Enter in the user box presses OK" enter_in_user_box_presses_ok
+run_case "Enter in the user box presses OK; a new name asks first" enter_in_user_box_presses_ok
+run_case "a mistyped name asks; Enter answers No and the dialog stays" typo_asks_and_enter_answers_no
+run_case "a typed name, the list dropped down again, Enter takes the name shown" typed_name_then_enter_in_the_list
 run_case "Tab goes user box, OK, Cancel, spelling lists" tab_order
 run_case "arrows and letters move the list selection, Enter presses OK" list_keys_and_enter
 run_case "Enter on a focused Cancel closes without a test" enter_on_focused_cancel

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace wl;
 using namespace wl::test;
@@ -82,10 +83,22 @@ struct EventLogRun {
         return shown;
     }
 
+    // Runs Reset Event Log for `name`; the test scripts the answer to any question.
     void Reset(const QString& name) {
         host.OnDialog(ChooseUser(name));
         EXPECT_TRUE(window->Command(Command::ResetEventLog));
         EXPECT_TRUE(host.ScriptDone());
+    }
+
+    // The same, answering Yes to the one question it must ask, which is `question`.
+    void ResetSayingYes(const QString& name, const QString& question) {
+        host.OnMessageBox([question](const HostCall& box) {
+            EXPECT_EQ(box.text, question);
+            EXPECT_EQ(box.caption, "Reset Event Log");
+            EXPECT_EQ(box.flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+            return IDYES;
+        });
+        Reset(name);
     }
 };
 
@@ -143,7 +156,8 @@ TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     EXPECT_EQ(host.calls[2].text, "Error in opening log file: logs/Bob.log");
     EXPECT_EQ(host.calls[2].caption, "File Error");
     EXPECT_EQ(host.calls[2].flags, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(window->CurrentSettings().LastUser, "Bob");
+    // Bob has no log: the next test must not take its score to a new one.
+    EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
     EXPECT_TRUE(window->LogData.Strings().isEmpty());
 }
 
@@ -225,10 +239,12 @@ TEST_F(EventLogTest, LogRowsAreDrawnInColumnsAtTheTabStops) {
 TEST_F(EventLogTest, ResetKeepsTheNewestEntriesAndLeavesTheUserAsItWas) {
     WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
     Start("Tom", 5);
-    Reset(QStringLiteral("Sam"));
+    ResetSayingYes(QStringLiteral("Sam"),
+                   QStringLiteral("Keep the newest 5 of Sam's 8 scores and remove the rest?"));
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(4, 8).replace("  ", " "));
     EXPECT_EQ(window->CurrentSettings().LastUser, "Tom");
-    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), 1u); // the question alone
+    EXPECT_TRUE(host.CallsOf(HostCall::Beep).empty());
 
     // View then shows just the kept entries and their average.
     const QStringList shown = View(QStringLiteral("Sam"));
@@ -243,13 +259,127 @@ TEST_F(EventLogTest, ResetWithZeroDeletesTheLogAndTheUserLeavesTheCatalogue) {
     WriteFile(QStringLiteral("logs/Tom.log"), Entries(1, 3));
     Start("Tom", 0);
     ASSERT_TRUE(window->UserData.Strings().contains("Sam"));
-    Reset(QStringLiteral("Sam"));
+    ResetSayingYes(QStringLiteral("Sam"), QStringLiteral("Remove all of Sam's scores?"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Sam.log")));
     EXPECT_EQ(window->UserData.Strings(), QStringList{"Tom"});
-    // A log that is not there is no error.
+    // A log that is not there is no error, and there is nothing to ask.
     Reset(QStringLiteral("Nobody"));
-    EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), 1u);
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Tom.log")), Entries(1, 3));
+}
+
+TEST(EventLogReset, AsksBeforeRemovingAnythingAndNoChangesNothing) {
+    struct Case {
+        const char* name;
+        int logReset;
+        QByteArray log;
+        const char* box;  // the question, or the message that there is nothing to remove
+        int answer;       // to the question; 0 for the message
+        QByteArray after; // empty with `deleted`
+        bool deleted = false;
+    };
+    const QByteArray eight = Entries(1, 8);
+    const QByteArray trimmed = Entries(4, 8).replace("  ", " ");
+    const Case cases[] = {
+        {"trim, No", 5, eight, "Keep the newest 5 of Sam's 8 scores and remove the rest?", IDNO,
+         eight},
+        {"trim, Yes", 5, eight, "Keep the newest 5 of Sam's 8 scores and remove the rest?", IDYES,
+         trimmed},
+        {"keep one", 1, eight, "Keep the newest 1 of Sam's 8 scores and remove the rest?", IDYES,
+         Entries(8, 8).replace("  ", " ")},
+        {"delete, No", 0, eight, "Remove all of Sam's scores?", IDNO, eight},
+        {"delete, Yes", 0, eight, "Remove all of Sam's scores?", IDYES, {}, true},
+        {"keep none of a negative count", -1, eight, "Remove all of Sam's scores?", IDYES, ""},
+        {"as many as kept", 5, Entries(1, 5),
+         "Sam's log has only 5 scores: there is nothing to remove.", 0, Entries(1, 5)},
+        {"trimmed before, the closing blanks count for nothing", 5, trimmed + "    \r\n",
+         "Sam's log has only 5 scores: there is nothing to remove.", 0, trimmed + "    \r\n"},
+        {"fewer than kept", 5, Entries(1, 3),
+         "Sam's log has only 3 scores: there is nothing to remove.", 0, Entries(1, 3)},
+        {"one score", 5, Entries(1, 1), "Sam's log has only 1 score: there is nothing to remove.",
+         0, Entries(1, 1)},
+        {"no scores, keep some", 5, "", "Sam's log has no scores: there is nothing to remove.", 0,
+         ""},
+        {"no scores, keep none", 0, "    \r\n",
+         "Sam's log has no scores: there is nothing to remove.", 0, "    \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLogRun run;
+        WriteFile(QStringLiteral("logs/Sam.log"), c.log);
+        run.Start("Tom", c.logReset);
+        if (c.answer != 0)
+            run.host.AnswerMessageBox(c.answer);
+        run.Reset(QStringLiteral("Sam"));
+        const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.box);
+        EXPECT_EQ(boxes[0].caption, "Reset Event Log");
+        if (c.answer != 0) {
+            EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+            EXPECT_TRUE(run.host.CallsOf(HostCall::Beep).empty());
+        } else {
+            EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
+        }
+        EXPECT_EQ(QFileInfo::exists(QStringLiteral("logs/Sam.log")), !c.deleted);
+        if (!c.deleted) {
+            EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), c.after);
+        }
+        EXPECT_EQ(run.window->UserData.Strings().contains("Sam"), !c.deleted);
+        EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files | QDir::Hidden).size(),
+                  c.deleted ? 0 : 1); // no temporary file left
+    }
+}
+
+TEST(EventLogReset, ALogThatCannotBeReadIsStillRemovedAfterTheQuestion) {
+    EventLogRun run;
+    QDir().mkpath(QStringLiteral("logs"));
+    ASSERT_EQ(mkfifo("logs/Sam.log", 0666), 0);
+    run.Start("Tom", 0);
+    run.host.AnswerMessageBox(IDYES);
+    run.Reset(QStringLiteral("Sam"));
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Remove all of Sam's scores?");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Sam.log")));
+}
+
+TEST(EventLogMistypedName, ViewOrPrintOfANameWithNoLogLeavesTheNextTestWithTheLastUser) {
+    for (const Command command : {Command::ViewEventLog, Command::PrintEventLog}) {
+        SCOPED_TRACE(command == Command::ViewEventLog ? "View" : "Print");
+        const QByteArray miasLog = Entry("Mia", 80, 9);
+        EventLogRun run;
+        WriteWorkDir(LogSettings(QStringLiteral("Mia"), 5),
+                     {{QStringLiteral("logs/Mia.log"), miasLog},
+                      {QStringLiteral("lists/week1.lst"), "cat\r\n"}},
+                     {QStringLiteral("sounds")});
+        run.window = StartWindow(run.host);
+        run.host.OnDialog(ChooseUser(QStringLiteral("Mai")));
+        ASSERT_TRUE(run.window->Command(command));
+        ASSERT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
+        EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].text,
+                  "Error in opening log file: logs/Mai.log");
+        EXPECT_EQ(run.window->CurrentSettings().LastUser, "Mia");
+
+        // The next test opens on Mia and takes her score to her log.
+        QString offered;
+        run.host.OnDialog([&offered](QDialog& dialog) {
+            offered = Control<QComboBox>(dialog, "userCombo").currentText();
+            PressOk(dialog);
+        });
+        run.host.OnDialog([](QDialog& dialog) {
+            Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("cat"));
+            PressOk(dialog);
+        });
+        run.host.OnDialog([](QDialog& dialog) { PressOk(dialog); });
+        ASSERT_TRUE(run.window->Command(Command::TakeTest));
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(offered, "Mia");
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Mia.log")),
+                  miasLog + "Mia week1 100 3/7/1995  9:05a.m.\r\n");
+        EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files), QStringList{"Mia.log"});
+    }
 }
 
 TEST_F(EventLogTest, ResetOfAMissingLogWarnsAndCreatesNothing) {
@@ -270,6 +400,7 @@ TEST_F(EventLogTest, ResetThatCannotWriteWarnsAndKeepsTheOldLog) {
     WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
     Start("Tom", 5);
     host.OnDialog(ChooseUser(QStringLiteral("Sam")));
+    host.AnswerMessageBox(IDYES);
     {
         // Writes fail past 40 bytes, as on a full disk, for root as for anyone.
         rlimit old{};
@@ -286,10 +417,10 @@ TEST_F(EventLogTest, ResetThatCannotWriteWarnsAndKeepsTheOldLog) {
     EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Sam.log"});
     const auto boxes = host.CallsOf(HostCall::MessageBox);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Error in writing log file:  'logs/Sam.log'\nThe log has been left "
+    ASSERT_EQ(boxes.size(), 2u); // the question, then the warning
+    EXPECT_EQ(boxes[1].text, "Error in writing log file:  'logs/Sam.log'\nThe log has been left "
                              "as it was.\nCheck that its directory can be written and has room.");
-    EXPECT_EQ(boxes[0].caption, "File Error");
+    EXPECT_EQ(boxes[1].caption, "File Error");
     EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
 }
 
@@ -338,6 +469,8 @@ TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) 
         window->LockWait = std::chrono::milliseconds(20);
         auto other = std::make_unique<FileLock>(QStringLiteral("logs/Sam.log"));
         ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
+        if (c.work != Score)
+            host.AnswerMessageBox(IDYES); // what the reset removes
         host.OnMessageBox([&c, &other](const HostCall& box) {
             EXPECT_EQ(box.text, "'logs/Sam.log' is in use by another Wordlark.\nTry again?");
             EXPECT_EQ(box.caption, "File in Use");
@@ -357,14 +490,16 @@ TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) 
         EXPECT_TRUE(host.ScriptDone());
         EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), c.log);
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("logs/Sam.log")), !c.log.isEmpty());
-        // Every box after its beep: the question, then any warning.
+        // A reset's own question first; then every box after its beep: the question
+        // of the lock, then any warning.
+        const size_t asked = c.work == Score ? 0 : 1;
         const auto boxes = host.CallsOf(HostCall::MessageBox);
-        ASSERT_EQ(boxes.size(), 1 + c.warnings.size());
-        EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), boxes.size());
+        ASSERT_EQ(boxes.size(), asked + 1 + c.warnings.size());
+        EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), boxes.size() - asked);
         for (qsizetype i = 0; i < c.warnings.size(); ++i) {
-            EXPECT_EQ(boxes[i + 1].text, c.warnings[i]);
-            EXPECT_EQ(boxes[i + 1].caption, "File Error");
-            EXPECT_EQ(boxes[i + 1].flags, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(boxes[asked + i + 1].text, c.warnings[i]);
+            EXPECT_EQ(boxes[asked + i + 1].caption, "File Error");
+            EXPECT_EQ(boxes[asked + i + 1].flags, MB_OK | MB_ICONEXCLAMATION);
         }
         if (c.work == Score) {
             EXPECT_EQ(window->Session.RightCount(), 0);

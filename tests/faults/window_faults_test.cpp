@@ -174,7 +174,7 @@ TEST(WindowFaults, FilesThatAreNoRegularFilesAreRefusedEverywhere) {
                                   "Error in Opening File: lists/fifo.lst",
                                   "Error in opening log file: logs/Fifo.log",
                                   "Error in opening log file:  'logs/Zero.log'",
-                                  "Error in opening log file.",
+                                  "Error in opening log file: logs/Fifo.log",
                                   // Nothing replaces the FIFO at exit.
                                   "Error in writing WORDLARK.INI"}));
     EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), static_cast<size_t>(texts.size()));
@@ -207,13 +207,14 @@ TEST(WindowFaults, ResetOnAReadOnlyDiskWarnsAndKeepsTheLog) {
         window.RefreshCatalogue();
         ASSERT_TRUE(disk.MakeReadOnly());
         host.OnDialog([](QDialog& d) { PressOk(d); }); // Sarah, the last user
+        host.AnswerMessageBox(IDYES);                  // what the reset removes
         window.CmResetEventLog();
         EXPECT_TRUE(host.ScriptDone());
         const auto boxes = host.CallsOf(HostCall::MessageBox);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].text.startsWith(QLatin1String(c.warning)))
-            << boxes[0].text.toStdString();
-        EXPECT_EQ(boxes[0].caption, "File Error");
+        ASSERT_EQ(boxes.size(), 2u); // the question, then the warning
+        EXPECT_TRUE(boxes[1].text.startsWith(QLatin1String(c.warning)))
+            << boxes[1].text.toStdString();
+        EXPECT_EQ(boxes[1].caption, "File Error");
         ASSERT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
         EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), log);
         EXPECT_EQ(window.UserData.Strings(), QStringList{"Sarah"});

@@ -317,7 +317,7 @@ TEST(PrintCommands, EventLogOfAUserWithNoLogWarnsAsViewEventLogDoes) {
     const auto boxes = run.host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error in opening log file: logs/Zed.log");
-    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Zed");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sam"); // Zed has no log
     EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 1u);
 }
 

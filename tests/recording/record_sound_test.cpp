@@ -110,8 +110,10 @@ TEST_F(RecordSoundTest, RecordsTheInputAndATestPlaysTheRecording) {
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/right%1.wav").arg(i)),
                                 ToneFile{1000, 0.25}));
-    WriteWorkDir(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
-                 {{QStringLiteral("lists/week1.lst"), "cat\r\n"}}, {QStringLiteral("logs")});
+    WriteWorkDir(
+        QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
+        {{QStringLiteral("lists/week1.lst"), "cat\r\n"}, {QStringLiteral("logs/Sarah.log"), ""}},
+        {QStringLiteral("logs")});
 
     std::size_t taken = 0;
     {

@@ -1,14 +1,19 @@
 // Take Test at the keyboard: real keys through the real modal loops.
 #include "keyrun.h"
+#include "waitfor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace wl;
 using namespace wl::test;
@@ -34,6 +39,12 @@ QString UserBoxText() {
     auto* box =
         QApplication::activeModalWidget()->findChild<QComboBox*>(QStringLiteral("userCombo"));
     return box != nullptr ? box->currentText() : QStringLiteral("(no user box)");
+}
+
+// The text of the message box that takes keys now, or empty when none does.
+QString QuestionText() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box != nullptr ? box->text() : QString();
 }
 
 void Expect(bool ok, const QString& what) {
@@ -130,12 +141,198 @@ TEST(TakeTestKeys, EnterInTheUserBoxPressesOkWithTheTypedName) {
         KeyDriver::Type(QStringLiteral("Zoe"));
         KeyDriver::Key(Qt::Key_Return);
     });
+    run.keys.In(kSetup, [] { // Zoe is a new child: Tab to Yes
+        Expect(QuestionText().startsWith(QLatin1String("Wordlark has no log for 'Zoe'")),
+               "asked " + QuestionText());
+        KeyDriver::Key(Qt::Key_Tab);
+        KeyDriver::Key(Qt::Key_Return);
+    });
     run.keys.Press(kTest, {Qt::Key_Escape});
     run.Run(&TSpellWindow::CmTakeTest);
 
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
     EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Zoe");
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Zoe.log"))); // Esc ended the test
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Zoe.log")), ""); // Esc ended the test
+}
+
+namespace {
+
+// Users Alice, Max, Mia and Sam; Mia took the last test.
+const Files kMaxAndMia{{QStringLiteral("logs/Max.log"), "Max week1 10 3/6/1995 10:00a.m.\r\n"},
+                       {QStringLiteral("logs/Mia.log"), "Mia week1 20 3/6/1995 10:00a.m.\r\n"}};
+
+// The dropped-down list of the user box, and the row showing `name` in it.
+QAbstractItemView& DroppedDownList() {
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* view = popup != nullptr ? popup->findChild<QAbstractItemView*>() : nullptr;
+    if (view == nullptr)
+        throw std::runtime_error("no list is dropped down");
+    return *view;
+}
+QPoint RowCentre(QAbstractItemView& view, const QString& name) {
+    const QModelIndexList found =
+        view.model()->match(view.model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        throw std::runtime_error("no row " + name.toStdString());
+    return view.visualRect(found.first()).center();
+}
+
+} // namespace
+
+TEST(TakeTestKeys, TheSetupTakesTheNameTheBoxShowsHoweverItWasChosen) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyDriver&, QString& shown)> choose; // ends with the dialog's OK
+        const char* user;
+    };
+    const auto closeList = [](KeyDriver& keys) { keys.Press(kDropDown, {Qt::Key_Escape}); };
+    const auto typeName = [](const char* name) {
+        return [name] {
+            KeyDriver::Key(Qt::Key_A, Qt::ControlModifier);
+            KeyDriver::Type(QString::fromLatin1(name));
+        };
+    };
+    const Case cases[] = {
+        {"typed, Enter",
+         [&](KeyDriver& keys, QString& shown) {
+             closeList(keys);
+             keys.In(kSetup, [&shown, typeName] {
+                 typeName("Max")();
+                 shown = UserBoxText();
+                 KeyDriver::Key(Qt::Key_Return);
+             });
+         },
+         "Max"},
+        {"an arrow with the list down, Enter",
+         [](KeyDriver& keys, QString& shown) {
+             keys.In(kDropDown, [&shown] {
+                 KeyDriver::Key(Qt::Key_Up); // from Mia to Max
+                 shown = UserBoxText();
+                 Expect(Highlighted() == shown, "highlighted " + Highlighted());
+                 KeyDriver::Key(Qt::Key_Return);
+             });
+         },
+         "Max"},
+        {"typed, the list dropped down again, Enter",
+         [&](KeyDriver& keys, QString& shown) {
+             closeList(keys);
+             keys.In(kSetup, [typeName] {
+                 typeName("Max")();
+                 KeyDriver::Key(Qt::Key_F4);
+             });
+             keys.In(kDropDown, [&shown] {
+                 shown = UserBoxText();
+                 Expect(Highlighted() == shown, "highlighted " + Highlighted());
+                 KeyDriver::Key(Qt::Key_Return);
+             });
+         },
+         "Max"},
+        {"a new name typed, the list dropped down again, Enter",
+         [&](KeyDriver& keys, QString& shown) {
+             closeList(keys);
+             keys.In(kSetup, [typeName] {
+                 typeName("Ma")();
+                 KeyDriver::Key(Qt::Key_Down, Qt::AltModifier);
+             });
+             keys.In(kDropDown, [&shown] {
+                 shown = UserBoxText();
+                 Expect(Highlighted().isEmpty(), "highlighted " + Highlighted());
+                 KeyDriver::Key(Qt::Key_Return);
+             });
+             keys.In(kSetup, [] { KeyDriver::Key(Qt::Key_Y); }); // a new child: yes
+         },
+         "Ma"},
+        {"a letter in the dropped-down list, Tab, Enter",
+         [](KeyDriver& keys, QString& shown) {
+             keys.In(kDropDown, [] { KeyDriver::Type(QStringLiteral("s")); });
+             keys.In(kDropDown, [&shown] {
+                 shown = UserBoxText();
+                 KeyDriver::Key(Qt::Key_Tab);
+             });
+             keys.Press(kSetup, {Qt::Key_Return});
+         },
+         "Sam"},
+        {"an arrow, then Esc takes it back",
+         [](KeyDriver& keys, QString& shown) {
+             keys.Press(kDropDown, {Qt::Key_Down, Qt::Key_Escape}); // Sam, then Mia again
+             keys.In(kSetup, [&shown] {
+                 shown = UserBoxText();
+                 KeyDriver::Key(Qt::Key_Return);
+             });
+         },
+         "Mia"},
+        {"picked with the mouse",
+         [](KeyDriver& keys, QString& shown) {
+             keys.In(kDropDown, [] {
+                 QAbstractItemView& list = DroppedDownList();
+                 const QPoint max = RowCentre(list, QStringLiteral("Max"));
+                 // A click just after the list dropped down is not taken as a pick: click
+                 // until it is.
+                 const bool picked = WaitFor([&] {
+                     if (QApplication::activePopupWidget() == nullptr)
+                         return true;
+                     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, max);
+                     return QApplication::activePopupWidget() == nullptr;
+                 });
+                 Expect(picked, QStringLiteral("the click picked nothing"));
+             });
+             keys.In(kSetup, [&shown] {
+                 shown = UserBoxText();
+                 KeyDriver::Key(Qt::Key_Return);
+             });
+         },
+         "Max"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyRun run(kMaxAndMia);
+        run.window->MutableSettings().LastUser = QStringLiteral("Mia");
+        QString shown;
+        c.choose(run.keys, shown);
+        run.keys.Press(kTest, {Qt::Key_Escape});
+        run.Run(&TSpellWindow::CmTakeTest);
+
+        EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+        EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+        EXPECT_EQ(shown, c.user);
+        EXPECT_EQ(run.window->CurrentSettings().LastUser, c.user);
+    }
+}
+
+TEST(TakeTestKeys, ANameWithNoLogAsksAndEnterAnswersNo) {
+    KeyRun run(kMaxAndMia);
+    run.keys.Press(kDropDown, {Qt::Key_Escape});
+    run.keys.In(kSetup, [] {
+        KeyDriver::Key(Qt::Key_A, Qt::ControlModifier);
+        KeyDriver::Type(QStringLiteral("Mai"));
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    QString question;
+    QString focusOnQuestion;
+    run.keys.In(kSetup, [&] {
+        question = QuestionText();
+        focusOnQuestion = KeyDriver::FocusName();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    QString boxAfterNo;
+    QString focusAfterNo;
+    run.keys.In(kSetup, [&] {
+        Expect(QuestionText().isEmpty(), "still asked " + QuestionText());
+        boxAfterNo = UserBoxText();
+        focusAfterNo = KeyDriver::FocusName();
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(question, "Wordlark has no log for 'Mai' yet. Add Mai as a new child?");
+    EXPECT_EQ(focusOnQuestion, "No");
+    EXPECT_EQ(boxAfterNo, "Mai");
+    EXPECT_EQ(focusAfterNo, "User");
+    EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sam");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Mai.log")));
 }
 
 TEST(TakeTestKeys, ArrowsAndLettersChooseTheListAndEnterPressesOk) {

@@ -58,7 +58,7 @@ TEST(TakeTestSound, EverySoundOfATestIsHeardWholeInOrder) {
     // inside a steady tone: a sound cannot pause by itself) says nothing about the
     // program and is taken again.
     const auto takeTest = [&]() -> std::optional<Recording> {
-        QFile::remove(QStringLiteral("logs/Sarah.log"));
+        WriteFile(QStringLiteral("logs/Sarah.log"), ""); // her log, empty again
         ScriptedHost host;
         host.soundOutput = [&output](const QString& path, unsigned flags) {
             output.Play(path, flags, [] { QCoreApplication::processEvents(); });
@@ -132,7 +132,7 @@ TEST(TakeTestSound, AWordWithNoRecordingIsSaidRightAfterThePrompt) {
     Voice voice;
 
     const auto takeTest = [&]() -> std::optional<Recording> {
-        QFile::remove(QStringLiteral("logs/Sarah.log"));
+        WriteFile(QStringLiteral("logs/Sarah.log"), ""); // her log, empty again
         ScriptedHost host;
         const auto idle = [] { QCoreApplication::processEvents(); };
         host.soundOutput = [&output, idle](const QString& path, unsigned flags) {

@@ -3,6 +3,7 @@
 #include "windowrun.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,11 +24,18 @@ Files WordList(const QStringList& words) {
     return {{QStringLiteral("lists/week1.lst"), list}};
 }
 
-// A working directory with a list of the given words, and a window over it.
+// A working directory with a list of the given words, the user's empty log, and a
+// window over it.
 struct TestRun : WindowRun {
     explicit TestRun(const QStringList& words, const QString& user = QStringLiteral("Sarah"))
-        : WindowRun(QuietSettings(user, QStringLiteral("week1")), WordList(words),
+        : WindowRun(QuietSettings(user, QStringLiteral("week1")), WithLogOf(user, WordList(words)),
                     {QStringLiteral("logs")}) {}
+
+    static Files WithLogOf(const QString& user, Files files) {
+        if (!user.isEmpty())
+            files.emplace_back(QStringLiteral("logs/") + user + QStringLiteral(".log"), "");
+        return files;
+    }
 
     QByteArray Log(const char* name = "Sarah.log") const {
         return ReadFile(QStringLiteral("logs/") + QLatin1String(name));
@@ -207,7 +215,7 @@ TEST(TakeTest, CancelAtAFirstTryEndsTheTestWithNothingRecorded) {
     const auto dialogs = run.host.CallsOf(HostCall::Dialog);
     EXPECT_EQ(dialogs.back().text, "Wordlark - Taking Test");
     EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("tada")), 0);
-    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")));
+    EXPECT_EQ(run.Log(), "");
 }
 
 TEST(TakeTest, CancelAtASecondTryGivesUpTheWordOnlyAndCountsItMissed) {
@@ -277,7 +285,7 @@ TEST(TakeTest, ListWithNoWordsWarnsAndEndsWithoutAScore) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("no words")));
     EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 1u); // the setup dialog only
-    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")));
+    EXPECT_EQ(run.Log(), "");
 }
 
 TEST(TakeTest, MissingListFileWarnsWithItsPath) {
@@ -291,16 +299,20 @@ TEST(TakeTest, MissingListFileWarnsWithItsPath) {
     EXPECT_EQ(boxes[0].text, "Error in Opening File: lists/week1.lst");
 }
 
-TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScore) {
+TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScoreWithItsPath) {
     TestRun run({QStringLiteral("cat")});
-    QDir(QStringLiteral("logs")).removeRecursively();
     AcceptSetup(run.host);
-    run.host.OnDialog(Answer(QStringLiteral("cat")));
+    run.host.OnDialog([](QDialog& d) {
+        // The log goes while the child answers.
+        QDir(QStringLiteral("logs")).removeRecursively();
+        Answer(QStringLiteral("cat"))(d);
+    });
     run.host.OnDialog([](QDialog& d) { PressOk(d); });
     run.window->CmTakeTest();
     const auto boxes = run.host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Error in opening log file.");
+    EXPECT_EQ(boxes[0].text, "Error in opening log file: logs/Sarah.log\nThis score was not kept.");
+    EXPECT_EQ(boxes[0].caption, "File Error");
     EXPECT_EQ(run.window->Session.RightCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
 }
@@ -415,12 +427,112 @@ TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
         EXPECT_TRUE(dialog.isVisible()); // refused, still open
         EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
         users.setEditText(QStringLiteral("Mary"));
-        lists.setCurrentRow(0); // animals, sorted first
+        lists.setCurrentRow(0);           // animals, sorted first
+        run.host.AnswerMessageBox(IDYES); // a new child
         PressOk(dialog);
     });
     ASSERT_TRUE(run.window->RunSetupDialog(1));
+    EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Mary");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
+}
+
+TEST(SetupDialog, ANameWithNoLogAsksBeforeItBecomesANewChild) {
+    struct Case {
+        const char* name;
+        const char* typed;    // empty: Max picked from the list
+        int answer;           // to the question; 0: none may be asked
+        bool closes;          // the dialog closed as OK
+        const char* lastUser; // afterwards
+        QStringList logs;     // the files in logs/ afterwards
+        QStringList warnings;
+    };
+    const QStringList before{"Christop.log", "MAX.LOG", "Mia.log", "Sarah.log"};
+    const Case cases[] = {
+        {"a typo, No", "Mai", IDNO, false, "Sarah", before, {}},
+        {"a new child, Yes", "Zoe", IDYES, true, "Zoe", before + QStringList{"Zoe.log"}, {}},
+        {"another letter case", "mia", 0, true, "mia", before, {}},
+        {"a log in capitals", "Max", 0, true, "Max", before, {}},
+        {"picked from the list", "", 0, true, "Max", before, {}},
+        {"the first 8 characters share a log", "Christopher", 0, true, "Christopher", before, {}},
+        {"Yes, but a folder has the log's name",
+         "Dir",
+         IDYES,
+         false,
+         "Sarah",
+         before + QStringList{"Dir.log"},
+         {"Error in opening log file: logs/Dir.log"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRun run({QStringLiteral("cat")});
+        for (const char* file : {"logs/Christop.log", "logs/MAX.LOG", "logs/Mia.log"})
+            WriteFile(QString::fromLatin1(file), "");
+        const QString typed = QString::fromLatin1(c.typed);
+        if (typed == QLatin1String("Dir"))
+            QDir().mkpath(QStringLiteral("logs/Dir.log"));
+        run.window->RefreshCatalogue();
+        QStringList asked;
+        QString leftInBox;
+        bool stayedOpen = false;
+        run.host.OnDialog([&](QDialog& dialog) {
+            auto& users = Control<QComboBox>(dialog, "userCombo");
+            if (typed.isEmpty())
+                users.setCurrentIndex(users.findText(QStringLiteral("Max")));
+            else
+                users.setEditText(typed);
+            if (c.answer != 0) {
+                run.host.OnMessageBox([&](const HostCall& box) {
+                    asked.append(box.text);
+                    EXPECT_EQ(box.caption, "Wordlark Setup");
+                    EXPECT_EQ(box.flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+                    return c.answer;
+                });
+            }
+            PressOk(dialog);
+            stayedOpen = dialog.isVisible();
+            leftInBox = users.currentText();
+            if (stayedOpen)
+                PressCancel(dialog);
+        });
+        EXPECT_EQ(run.window->RunSetupDialog(1), c.closes);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(stayedOpen, !c.closes);
+        if (stayedOpen) {
+            EXPECT_EQ(leftInBox, typed); // the name to put right
+        }
+        if (c.answer != 0) {
+            EXPECT_EQ(asked, QStringList{QStringLiteral("Wordlark has no log for '%1' yet. Add %1 "
+                                                        "as a new child?")
+                                             .arg(typed)});
+        }
+        QStringList warnings;
+        for (const HostCall& box : run.host.CallsOf(HostCall::MessageBox)) {
+            if (box.flags == (MB_OK | MB_ICONEXCLAMATION))
+                warnings.append(box.text);
+        }
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(run.window->CurrentSettings().LastUser, c.lastUser);
+        QStringList logs =
+            QDir(QStringLiteral("logs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QStringList expectedLogs = c.logs;
+        logs.sort();
+        expectedLogs.sort();
+        EXPECT_EQ(logs, expectedLogs);
+        if (c.closes && c.answer == IDYES) {
+            EXPECT_EQ(ReadFile(QStringLiteral("logs/Zoe.log")), "");
+            EXPECT_TRUE(run.window->UserData.Strings().contains("Zoe"));
+        }
+    }
+}
+
+TEST(SetupDialog, ListOnlyModeAsksNothingOfTheHiddenUserBox) {
+    TestRun run({QStringLiteral("cat")}, QStringLiteral("Nobody"));
+    QFile::remove(QStringLiteral("logs/Nobody.log"));
+    run.host.OnDialog([](QDialog& dialog) { PressOk(dialog); });
+    ASSERT_TRUE(run.window->RunSetupDialog(0));
+    EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Nobody.log")));
 }
 
 TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {

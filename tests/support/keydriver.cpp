@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace wl::test {
 
 namespace {
@@ -116,6 +118,10 @@ QString KeyDriver::FocusName() {
 }
 
 void KeyDriver::Poll() {
+    // A step waiting for a sound runs the event loop too: the next step waits for it
+    // to end, unless the step has opened a window of its own that takes the keys.
+    if (starting_ || std::find(running_.begin(), running_.end(), KeyWindow()) != running_.end())
+        return;
     if (steps_.empty()) {
         timer_.stop();
         return;
@@ -143,16 +149,22 @@ void KeyDriver::Poll() {
         return;
     }
     waitedMs_ = 0;
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
     // A step's keys may open a modal loop (a message box): the next steps run
-    // inside it, as they would for a person.
-    try {
-        step.action();
-    } catch (const std::exception& e) {
-        failures_.append(
-            QStringLiteral("in '%1': %2").arg(step.caption, QString::fromUtf8(e.what())));
-    }
+    // inside it, as they would for a person. Qt fires no timer again while its own
+    // timeout is being handled, so the step runs from a timer of its own.
+    starting_ = true;
+    QTimer::singleShot(0, this, [this, step = std::move(steps_.front())] {
+        starting_ = false;
+        running_.push_back(KeyWindow());
+        try {
+            step.action();
+        } catch (const std::exception& e) {
+            failures_.append(
+                QStringLiteral("in '%1': %2").arg(step.caption, QString::fromUtf8(e.what())));
+        }
+        running_.pop_back();
+    });
+    steps_.pop_front();
 }
 
 } // namespace wl::test

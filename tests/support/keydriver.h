@@ -7,8 +7,10 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace wl::test {
 
@@ -37,7 +39,7 @@ public:
     // Starts watching; the steps run inside whatever modal loops the code under
     // test opens.
     void Start();
-    bool Done() const { return steps_.empty(); }
+    bool Done() const { return steps_.empty() && !starting_; }
     // What went wrong: a step never reached, or a check failed.
     const QStringList& Failures() const { return failures_; }
 
@@ -62,6 +64,8 @@ private:
     QStringList failures_;
     QTimer timer_;
     int waitedMs_ = 0;
+    bool starting_ = false;         // a step is on its way to running
+    std::vector<QWindow*> running_; // where the steps running now began, innermost last
 };
 
 } // namespace wl::test
