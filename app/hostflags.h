@@ -14,6 +14,8 @@ inline constexpr unsigned MB_OK = 0x0000;
 inline constexpr unsigned MB_YESNO = 0x0004;
 inline constexpr unsigned MB_ICONQUESTION = 0x0020;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+// No is the default button, so Enter answers No: for questions whose Yes loses something.
+inline constexpr unsigned MB_DEFBUTTON2 = 0x0100;
 
 // Results of message boxes and modal dialogs.
 inline constexpr int IDOK = 1;

@@ -113,7 +113,7 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
             box.addButton(QCoreApplication::translate("RealHost", "&No"), QMessageBox::NoRole);
         yes->setIcon(QIcon(QStringLiteral(":/pictures/yes.png")));
         no->setIcon(QIcon(QStringLiteral(":/pictures/no.png")));
-        box.setDefaultButton(yes);
+        box.setDefaultButton((flags & MB_DEFBUTTON2) != 0 ? no : yes);
         box.setEscapeButton(no);
         box.exec();
         return box.clickedButton() == yes ? IDYES : IDNO;

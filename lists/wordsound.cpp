@@ -5,7 +5,15 @@
 #include "playsound.h"
 #include "wavedecode.h"
 
+#include <algorithm>
+
 namespace wl {
+
+bool HasSoundFile(const QString& word) {
+    const QString name = WordSoundFileName(word);
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
+}
 
 QString WordSoundPath(const QString& wavePath, const QString& word) {
     return wavePath + WordSoundFileName(word);
