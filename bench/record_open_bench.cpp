@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
             continue;
         }
         std::vector<double> times;
+        times.reserve(std::size_t(runs));
         for (int i = 0; i < runs; ++i)
             times.push_back(OpenOnce());
         std::sort(times.begin(), times.end());

@@ -402,7 +402,7 @@ TEST_F(RecordWordsTest, StatusComesFromTheHeadersWhateverStandsAtTheSoundsName) 
             qToLittleEndian(std::uint32_t(36 + samples * 2), header.data() + 4);
             qToLittleEndian(std::uint32_t(samples * 2), header.data() + 40);
             WriteFile(path, header);
-            QFile(path).resize(qint64(44 + samples * 2));
+            QFile(path).resize(44 + qint64(samples) * 2);
         };
     };
     struct Case {

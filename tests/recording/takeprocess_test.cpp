@@ -268,7 +268,7 @@ TEST(StaleTakeFiles, OnlyOldLeftoversOfTakesAreRemoved) {
         int age; // seconds since its last change
         bool removed;
     };
-    const auto bytes = [](QByteArray data) {
+    const auto bytes = [](const QByteArray& data) {
         return [data](const QString& path) { WriteFile(path, data); };
     };
     const int old = int(kStaleTakeTime.count()) + 1;

@@ -57,7 +57,7 @@ struct CountedFile {
             bytesRead += n;
             for (std::size_t i = 0; i < n; ++i) {
                 if (pos + i < std::size_t(head.size())) {
-                    out[i] = head.at(qsizetype(pos + i));
+                    out[i] = head.at(qsizetype(pos) + qsizetype(i));
                 } else {
                     out[i] = 0;
                     readASample = true;
@@ -86,9 +86,9 @@ TEST(WaveHeaders, TellWhetherThereIsSoundWithoutReadingASample) {
          std::size_t(Header(22050, 44100, list).size()) + 44100, true},
         {"samples cut short", second, std::size_t(second.size()) + 1000, true},
         {"nine minutes", Header(22050, 22050 * 2 * 540),
-         std::size_t(second.size()) + 22050 * 2 * 540, true},
+         std::size_t(second.size()) + std::size_t{22050} * 2 * 540, true},
         {"eleven minutes", Header(22050, 22050 * 2 * 660),
-         std::size_t(second.size()) + 22050 * 2 * 660, false},
+         std::size_t(second.size()) + std::size_t{22050} * 2 * 660, false},
         {"no samples", second, std::size_t(second.size()), false},
         {"compressed", compressed, std::size_t(second.size()) + 44100, false},
         {"not RIFF", QByteArray("RIFX") + second.mid(4), std::size_t(second.size()) + 44100, false},
