@@ -69,7 +69,7 @@ bool TViewEditDlg::ReplaceChangedFile() {
                                "Yes: replace it with the words shown here.\n"
                                "No: leave the file as it is and go back to the words.")
                                 .arg(ListFile),
-                            windowTitle(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+                            windowTitle(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 void TViewEditDlg::accept() {

@@ -15,12 +15,7 @@ void TSpellWindow::CmRecordWords() {
         Warn(host_, this, tr("Error in Opening File: %1").arg(path));
         return;
     }
-    // The words a test asks: blank and one-letter lines are none.
-    QStringList words;
-    for (const QString& entry : *entries) {
-        if (entry.size() >= 2)
-            words.append(entry);
-    }
+    const QStringList words = TestWords(*entries);
     if (words.isEmpty()) {
         Warn(host_, this,
              tr("The spelling list '%1' has no words to record.\n"

@@ -2,6 +2,10 @@
 
 #include "fileutil.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
@@ -33,6 +37,25 @@ void PutLe32(QByteArray& out, std::uint32_t v) {
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
+}
+
+// The start of every take's wave file: the sizes at 4 and 40 vary with its length.
+constexpr qsizetype kWaveHeaderBytes = 44;
+
+// Whether `head`, the first bytes of a file of `size` bytes, is the start of a take as
+// MonoWaveFile writes it, perhaps cut short.
+bool IsStartOfTake(const QByteArray& head, qint64 size) {
+    static const QByteArray header = MonoWaveFile({}, kRecordRate);
+    for (qsizetype i = 0; i < head.size() && i < kWaveHeaderBytes; ++i) {
+        const bool sizeField = (i >= 4 && i < 8) || i >= 40;
+        if (!sizeField && head.at(i) != header.at(i))
+            return false;
+    }
+    if (head.size() < kWaveHeaderBytes)
+        return true;
+    const std::uint32_t riff = qFromLittleEndian<std::uint32_t>(head.constData() + 4);
+    const std::uint32_t data = qFromLittleEndian<std::uint32_t>(head.constData() + 40);
+    return riff == data + 36 && size <= kWaveHeaderBytes + qint64(data);
 }
 
 } // namespace
@@ -104,6 +127,32 @@ QByteArray MonoWaveFile(const std::vector<std::int16_t>& samples, int rate) {
 
 bool SaveMonoWave(const QString& path, const std::vector<std::int16_t>& samples, int rate) {
     return WriteFileAtomically(path, MonoWaveFile(samples, rate));
+}
+
+QStringList RemoveStaleTakeFiles(const QString& wavePath, const QStringList& names) {
+    static const QRegularExpression temporary(QStringLiteral("^.+\\.wav\\.[A-Za-z0-9]{6}$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList removed;
+    for (const QString& name : names) {
+        if (!temporary.match(name).hasMatch())
+            continue;
+        const QString path = wavePath + name;
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile() ||
+            info.lastModified().toUTC().secsTo(now) < kStaleTakeTime.count())
+            continue;
+        QFile file;
+        if (!OpenRegularFile(file, path, QIODevice::ReadOnly))
+            continue;
+        const qint64 size = file.size();
+        if (!IsStartOfTake(file.read(kWaveHeaderBytes), size))
+            continue;
+        file.close();
+        if (RemoveFile(path) == RemoveResult::Removed)
+            removed.append(path);
+    }
+    return removed;
 }
 
 } // namespace wl

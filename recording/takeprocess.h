@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -44,5 +47,18 @@ QByteArray MonoWaveFile(const std::vector<std::int16_t>& samples, int rate);
 // Replaces `path` with the samples as a wave file, so that a failed write leaves the old
 // file whole; false, with nothing changed, on any failure.
 bool SaveMonoWave(const QString& path, const std::vector<std::int16_t>& samples, int rate);
+
+// A save cut off before its end (the program killed, the power gone) leaves its temporary
+// file beside the sound file: the sound file's name, a dot and six letters or digits
+// ("cat.wav.Xq3Zt9"). One unchanged for this long is left by a save that has ended; a
+// younger one may be another Wordlark's save on a shared folder, still going.
+inline constexpr std::chrono::seconds kStaleTakeTime{30};
+
+// Removes the temporary files that cut-off saves of takes left in the sound folder
+// `wavePath`, of which `names` are the entries: those named as above after a ".wav" file,
+// regular files unchanged for kStaleTakeTime, holding nothing but the start of a take at
+// kRecordRate as MonoWaveFile writes it. Anything else of such a name is left alone.
+// Returns the paths removed.
+QStringList RemoveStaleTakeFiles(const QString& wavePath, const QStringList& names);
 
 } // namespace wl

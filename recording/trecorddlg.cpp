@@ -2,10 +2,10 @@
 
 #include "fileutil.h"
 #include "listfile.h"
+#include "soundtable.h"
 #include "takeprocess.h"
 #include "ui_trecorddlg.h"
 #include "warn.h"
-#include "wavedecode.h"
 #include "wordsound.h"
 
 #include <QDir>
@@ -25,21 +25,6 @@ constexpr std::size_t kMaxTakeSamples = std::size_t(kRecordRate) * kMaxTakeSecon
 // The meter shows the last moment's peak from this level up to full scale.
 constexpr double kMeterFloorDbfs = -60.0;
 
-// Whether the file the test would play is there and can be played: otherwise the voice
-// speaks the word.
-enum class SoundState { Recorded, Missing, Unplayable };
-
-SoundState StateOf(const QString& path) {
-    QByteArray bytes;
-    const FileRead read = ReadRegularFile(path, kMaxSoundFileBytes, bytes);
-    if (read.status == FileRead::CannotOpen)
-        return QFileInfo::exists(path) ? SoundState::Unplayable : SoundState::Missing;
-    if (read.status != FileRead::Read)
-        return SoundState::Unplayable;
-    const std::optional<StereoSamples> decoded = DecodeWave(bytes, kRecordRate);
-    return decoded && !decoded->empty() ? SoundState::Recorded : SoundState::Unplayable;
-}
-
 QString Seconds(std::size_t samples) {
     return QString::number(double(samples) / kRecordRate, 'f', 1);
 }
@@ -49,7 +34,11 @@ QString Seconds(std::size_t samples) {
 TRecordDlg::TRecordDlg(QWidget* parent, HostServices& host, const QString& listName,
                        QStringList words, const QString& wavePath)
     : TDialog(parent), host_(host), words_(std::move(words)), wavePath_(wavePath),
-      ui_(std::make_unique<Ui::TRecordDlg>()) {
+      table_(std::make_unique<WordSoundTable>(wavePath_, words_)),
+      // Looked up once, not once for each of many thousand rows.
+      soundTexts_{tr("Recorded"), tr("Voice (no recording)"),
+                  tr("Voice (recording cannot be played)"), tr("Voice (cannot be recorded)")},
+      sharesText_(tr(", shares %1 with \"%2\"")), ui_(std::make_unique<Ui::TRecordDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
     setWindowTitle(tr("Record Words: %1").arg(listName));
@@ -57,9 +46,14 @@ TRecordDlg::TRecordDlg(QWidget* parent, HostServices& host, const QString& listN
     header.setSectionsMovable(false);
     header.resizeSection(0, 110);
     header.setStretchLastSection(true);
-    for (const QString& word : std::as_const(words_))
-        new QTreeWidgetItem(ui_->wordList, QStringList{word}); // the list owns it
-    RefreshStatus();
+    // Leftovers of takes whose save was cut off are found in the one listing of the folder.
+    RemoveStaleTakeFiles(wavePath_, table_->Listed());
+    // All rows at once: added one by one, each would be laid out on its own.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(words_.size());
+    for (int i = 0; i < words_.size(); ++i)
+        rows.append(new QTreeWidgetItem(QStringList{words_.at(i), StatusText(i)}));
+    ui_->wordList->addTopLevelItems(rows); // the list owns them
     if (QTreeWidgetItem* first = ui_->wordList->topLevelItem(0)) {
         ui_->wordList->setCurrentItem(first);
         first->setSelected(true);
@@ -84,36 +78,14 @@ QString TRecordDlg::SelectedWord() const {
     return item != nullptr ? item->text(0) : QString();
 }
 
-void TRecordDlg::RefreshStatus() {
-    QStringList files;
-    for (const QString& word : std::as_const(words_))
-        files.append(SoundFile(word));
-    for (int i = 0; i < words_.size(); ++i) {
-        QString status;
-        switch (StateOf(files.at(i))) {
-        case SoundState::Recorded:
-            status = tr("Recorded");
-            break;
-        case SoundState::Missing:
-            status = tr("Voice (no recording)");
-            break;
-        case SoundState::Unplayable:
-            status = tr("Voice (recording cannot be played)");
-            break;
-        }
-        // The sound name keeps eight letters, so "grandmother" and "grandmothers" share one
-        // file: recording either replaces the other's sound.
-        for (int j = 0; j < words_.size(); ++j) {
-            if (j != i && words_.at(j) != words_.at(i) &&
-                files.at(j).compare(files.at(i), Qt::CaseInsensitive) == 0) {
-                status += tr(", shares %1 with \"%2\"")
-                              .arg(QFileInfo(files.at(i)).fileName(), words_.at(j));
-                break;
-            }
-        }
-        QTreeWidgetItem* item = ui_->wordList->topLevelItem(i);
-        item->setText(1, status);
-    }
+QString TRecordDlg::StatusText(int row) const {
+    QString status = soundTexts_.at(std::size_t(table_->SoundOf(row)));
+    // The sound name keeps eight letters, so "grandmother" and "grandmothers" share one
+    // file: recording either replaces the other's sound.
+    const int other = table_->SharedWith(row);
+    if (other >= 0)
+        status += sharesText_.arg(table_->FileOf(row).mid(wavePath_.size()), words_.at(other));
+    return status;
 }
 
 void TRecordDlg::EvRecordOrStop() {
@@ -127,10 +99,13 @@ void TRecordDlg::StartTake() {
     const QString word = SelectedWord();
     if (word.isEmpty())
         return;
-    // A sound name such as "and/or.wav" names a file in another folder.
-    if (WordSoundFileName(word).contains(u'/')) {
+    // A sound name such as "and/or.wav" names a file in another folder, and one with a
+    // NUL would be cut short at it.
+    if (!HasSoundFile(word)) {
         Warn(host_, this,
-             tr("'%1' cannot be recorded: its sound file name would hold a '/'.").arg(word),
+             tr("'%1' cannot be recorded: its sound file name would hold a '/' or a control "
+                "character.\nThe test says it with the voice.")
+                 .arg(word),
              windowTitle());
         return;
     }
@@ -141,7 +116,7 @@ void TRecordDlg::StartTake() {
                             "which the program plays itself.\n\n"
                             "Record '%1' and replace it?")
                              .arg(word, file),
-                         windowTitle(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                         windowTitle(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
 
     takeWord_ = word;
@@ -243,7 +218,8 @@ void TRecordDlg::SaveTake(const std::vector<std::int16_t>& take) {
         return;
     }
     ui_->statusLabel->setText(tr("Saved %1 (%2 s).").arg(file, Seconds(processed.samples.size())));
-    RefreshStatus();
+    for (const int row : table_->Written(file))
+        ui_->wordList->topLevelItem(row)->setText(1, StatusText(row));
 }
 
 void TRecordDlg::ShowRecording(bool recording) {

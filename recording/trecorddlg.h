@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,8 @@ class TRecordDlg;
 }
 
 namespace wl {
+
+class WordSoundTable;
 
 // Record Words: the words a test of one list asks, each with where its sound comes from
 // (a recording, the voice, or a sound file shared with another word), and the buttons to
@@ -55,12 +58,16 @@ private:
     void EndTake(bool keep);
     void SaveTake(const std::vector<std::int16_t>& take);
     void ShowRecording(bool recording);
-    void RefreshStatus();
+    // What the Status column says of a row's word.
+    QString StatusText(int row) const;
     QString SelectedWord() const;
 
     HostServices& host_;
     QStringList words_;
     QString wavePath_;
+    std::unique_ptr<WordSoundTable> table_;
+    const std::array<QString, 4> soundTexts_; // by WordSoundTable::Sound
+    const QString sharesText_;
     std::unique_ptr<Capture> capture_; // set while recording
     std::vector<std::int16_t> take_;
     QString takeWord_;

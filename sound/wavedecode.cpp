@@ -195,20 +195,26 @@ struct WaveData {
     std::size_t frames = 0;
 };
 
-std::optional<WaveData> FindData(const QByteArray& file) {
-    const char* p = file.constData();
-    const auto size = std::size_t(file.size());
-    if (size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
+// Walks the chunks of a wave file of `size` bytes, reading only their headers and the
+// format, never the samples.
+std::optional<WaveData> FindData(std::size_t size, const WaveReadAt& read) {
+    char riff[12];
+    if (size < 12 || !read(0, 12, riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
     std::optional<Format> format;
     std::size_t pos = 12;
     while (pos + 8 <= size) {
-        const char* chunk = p + pos;
+        char chunk[8 + 40]; // the header, then as much of a format as is looked at
+        if (!read(pos, 8, chunk))
+            return std::nullopt;
         const std::size_t length = Le32(chunk + 4);
         const std::size_t body = pos + 8;
         const std::size_t available = std::min(length, size - body);
         if (std::memcmp(chunk, "fmt ", 4) == 0 && available >= 16) {
+            if (!read(body, std::min<std::size_t>(available, 40), chunk + 8))
+                return std::nullopt;
             Format f;
             f.tag = Le16(chunk + 8);
             f.channels = Le16(chunk + 10);
@@ -239,6 +245,14 @@ std::optional<WaveData> FindData(const QByteArray& file) {
     return std::nullopt;
 }
 
+std::optional<WaveData> FindData(const QByteArray& file) {
+    const auto size = std::size_t(file.size());
+    return FindData(size, [&file](std::size_t pos, std::size_t n, char* out) {
+        std::memcpy(out, file.constData() + pos, n);
+        return true;
+    });
+}
+
 } // namespace
 
 std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate) {
@@ -256,6 +270,11 @@ std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate) {
 bool HasWaveSound(const QByteArray& file) {
     // The header says it all: no sample is read, let alone converted.
     const std::optional<WaveData> data = FindData(file);
+    return data && data->frames > 0;
+}
+
+bool HasWaveSound(std::size_t size, const WaveReadAt& readAt) {
+    const std::optional<WaveData> data = FindData(size, readAt);
     return data && data->frames > 0;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,11 @@ std::optional<StereoSamples> DecodeWave(const QByteArray& file, int rate);
 // Whether DecodeWave reads the file and finds at least one sample in it; cheaper than
 // DecodeWave, as nothing is converted.
 bool HasWaveSound(const QByteArray& file);
+// Reads `n` bytes at `pos` of a file into `out`; false when that cannot be done.
+using WaveReadAt = std::function<bool(std::size_t pos, std::size_t n, char* out)>;
+// The same for a file of `size` bytes of which only the chunk headers and the format are
+// read, through `readAt`: a long sound costs no more than a short one.
+bool HasWaveSound(std::size_t size, const WaveReadAt& readAt);
 
 // Converts interleaved 16-bit samples of `channels` channels at `fromRate` to stereo at
 // `toRate`; more than two channels keep the first two. Nothing when the result would play

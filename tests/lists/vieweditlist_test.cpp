@@ -309,7 +309,7 @@ TEST(ViewEditList, AListChangedOnDiskMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
                                     "Yes: replace it with the words shown here.\n"
                                     "No: leave the file as it is and go back to the words.");
                 EXPECT_EQ(box.caption, "View/Edit List: animals");
-                EXPECT_EQ(box.flags, MB_YESNO | MB_ICONEXCLAMATION);
+                EXPECT_EQ(box.flags, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
                 return c.answer;
             });
             PressOk(d);

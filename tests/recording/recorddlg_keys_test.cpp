@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -42,16 +43,17 @@ public:
     }
 };
 
-// The main window over lists week1 (cat, dog, grandmother) and food, week1 chosen last.
+// The main window over lists week1 (by default cat, dog, grandmother) and food, week1
+// chosen last.
 struct RecordKeyRun {
     TempWorkDir dir;
     std::unique_ptr<KeyHost> host;
     std::unique_ptr<TSpellWindow> window;
     KeyDriver keys;
 
-    RecordKeyRun() {
+    explicit RecordKeyRun(const QByteArray& week1 = "cat\r\ndog\r\ngrandmother\r\n") {
         WriteWorkDir(QuietSettings(QStringLiteral("Sam"), QStringLiteral("week1")),
-                     {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\ngrandmother\r\n"},
+                     {{QStringLiteral("lists/week1.lst"), week1},
                       {QStringLiteral("lists/food.lst"), "pie\r\n"}},
                      {QStringLiteral("sounds"), QStringLiteral("logs")});
         host = std::make_unique<KeyHost>();
@@ -219,4 +221,40 @@ TEST(RecordWordsKeys, TabGoesRoundTheControlsAndArrowsMoveTheWord) {
     EXPECT_EQ(focus, QStringList({"Words", "Record", "Play", "Close", "Words"}));
     EXPECT_EQ(words, QStringList({"cat", "dog", "grandmother", "grandmother", "dog", "cat"}));
     EXPECT_TRUE(run.host->feeds.empty());
+}
+
+TEST(RecordWordsKeys, EnterOnTheQuestionWhetherToReplaceAnOwnSoundKeepsIt) {
+    RecordKeyRun run("exit\r\ncat\r\n");
+    WriteFile(QStringLiteral("sounds/exit.wav"), "the program's own exit sound");
+    run.SayWord(); // taken only if the question were answered Yes
+    // The question opens inside a step of the main driver, where its own steps cannot run:
+    // it gets a driver of its own, started right before it opens.
+    KeyDriver question;
+    QString asked;
+    question.In(kRecord, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        Expect(box != nullptr, QStringLiteral("Record asked nothing"));
+        asked = box->text();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    bool recordingAfterNo = true;
+    run.Run([&] {
+        Expect(SelectedWord() == "exit", QStringLiteral("exit is not chosen"));
+        question.Start();
+        KeyDriver::Key(Qt::Key_Return); // Record
+        recordingAfterNo = Dialog().IsRecording();
+        if (recordingAfterNo)
+            KeyDriver::Key(Qt::Key_Escape); // the take first, so the next Esc closes
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    for (const KeyDriver* keys : {&run.keys, &question}) {
+        EXPECT_TRUE(keys->Done());
+        EXPECT_TRUE(keys->Failures().isEmpty()) << keys->Failures().join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(asked.endsWith("Record 'exit' and replace it?")) << asked.toStdString();
+    // Enter is No: nothing recorded, the program's sound as it was.
+    EXPECT_FALSE(recordingAfterNo);
+    EXPECT_EQ(run.host->feeds.size(), 1u);
+    EXPECT_EQ(ReadFile(QStringLiteral("sounds/exit.wav")), "the program's own exit sound");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -6,13 +6,21 @@
 #include "waitfor.h"
 #include "windowrun.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string_view>
+
+#include <sys/stat.h>
 
 using namespace wl;
 using namespace wl::test;
@@ -214,7 +222,8 @@ TEST_F(RecordWordsTest, OwnSoundAsksFirstAndNoKeepsTheFile) {
         const std::vector<HostCall> asked = host.CallsOf(HostCall::MessageBox);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_TRUE(asked[0].text.contains("sounds/exit.wav")) << asked[0].text.toStdString();
-        EXPECT_EQ(asked[0].flags & MB_YESNO, unsigned(MB_YESNO));
+        // No is the default: Enter keeps the program's own sound.
+        EXPECT_EQ(asked[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
         if (answer == IDNO) {
             EXPECT_TRUE(host.CallsOf(HostCall::Capture).empty());
             EXPECT_EQ(ReadFile(QStringLiteral("sounds/exit.wav")), "the program's own exit sound");
@@ -315,19 +324,146 @@ TEST_F(RecordWordsTest, AListWithNoWordsWarnsAndOpensNothing) {
     EXPECT_TRUE(boxes[0].text.contains("no words to record")) << boxes[0].text.toStdString();
 }
 
-TEST_F(RecordWordsTest, AWordWhoseSoundNameNamesAFolderIsNotRecorded) {
-    WriteFile(QStringLiteral("lists/week1.lst"), "and/or\r\n");
-    host.ScriptCapture(); // there to be refused
-    Open([](QDialog& d) {
-        ClickButton(d, "recordButton");
+TEST_F(RecordWordsTest, AWordThatCanHaveNoSoundFileIsNotRecorded) {
+    struct Case {
+        const char* name;
+        QByteArray line;
+        QString word;
+    };
+    const Case cases[] = {
+        {"a '/', naming a file in another folder", "and/or", QStringLiteral("and/or")},
+        {"a NUL, which would cut the file name short", QByteArray("te\0st", 5),
+         QStringLiteral("te") + QChar(0) + QStringLiteral("st")},
+        {"a tab", "tab\tbed", QStringLiteral("tab\tbed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(QStringLiteral("lists/week1.lst"), c.line + "\r\n");
+        host.calls.clear();
+        host.ScriptCapture(); // there to be refused
+        QString status;
+        QStringList warnings;
+        const QtMessageHandler old = qInstallMessageHandler(nullptr);
+        static QStringList* seen = nullptr;
+        seen = &warnings;
+        qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { seen->append(text); });
+        Open([&](QDialog& d) {
+            status = StatusOf(d, c.word);
+            ClickButton(d, "recordButton");
+            ClickButton(d, "closeButton");
+        });
+        qInstallMessageHandler(old);
+        EXPECT_EQ(status, "Voice (cannot be recorded)");
+        EXPECT_TRUE(host.CallsOf(HostCall::Capture).empty());
+        const std::vector<HostCall> boxes = host.CallsOf(HostCall::MessageBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("'%1' cannot be recorded: its sound file name "
+                                                "would hold a '/' or a control character.\n"
+                                                "The test says it with the voice.")
+                                     .arg(c.word));
+        EXPECT_TRUE(QDir(QStringLiteral("sounds"))
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                        .isEmpty());
+        // Nothing tried a file name with a NUL in it.
+        EXPECT_FALSE(warnings.join(u'\n').contains(QStringLiteral("Broken filename")))
+            << warnings.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(RecordWordsTest, WordsSharingASoundFileNameEachOther) {
+    WriteFile(QStringLiteral("lists/week1.lst"),
+              "ice cream\r\nice cream\r\nicecream\r\nCat\r\ncat\r\nicecream cone\r\n");
+    WriteFile(QStringLiteral("sounds/CAT.wav"), MonoWaveFile(Sine(0.2, -1), kRecordRate));
+    QStringList rows;
+    Open([&](QDialog& d) {
+        QTreeWidget& words = Words(d);
+        for (int i = 0; i < words.topLevelItemCount(); ++i)
+            rows.append(words.topLevelItem(i)->text(1));
         ClickButton(d, "closeButton");
     });
-    EXPECT_TRUE(host.CallsOf(HostCall::Capture).empty());
-    const std::vector<HostCall> boxes = host.CallsOf(HostCall::MessageBox);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains("'and/or' cannot be recorded"))
-        << boxes[0].text.toStdString();
-    EXPECT_TRUE(QDir(QStringLiteral("sounds"))
-                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
-                    .isEmpty());
+    EXPECT_EQ(rows, QStringList({
+                        "Voice (no recording), shares icecream.wav with \"icecream\"",
+                        "Voice (no recording), shares icecream.wav with \"icecream\"",
+                        "Voice (no recording), shares icecream.wav with \"ice cream\"",
+                        "Recorded, shares CAT.wav with \"cat\"",
+                        "Recorded, shares CAT.wav with \"Cat\"",
+                        "Voice (no recording), shares icecream.wav with \"ice cream\"",
+                    }));
+}
+
+TEST_F(RecordWordsTest, StatusComesFromTheHeadersWhateverStandsAtTheSoundsName) {
+    const QByteArray wave = MonoWaveFile(Sine(0.2, -1), kRecordRate);
+    // A wave of `seconds` whose samples are a hole in the file: nothing is written.
+    const auto sparse = [](double seconds) {
+        return [seconds](const QString& path) {
+            const auto samples = std::size_t(std::lround(seconds * kRecordRate));
+            QByteArray header = MonoWaveFile({}, kRecordRate);
+            qToLittleEndian(std::uint32_t(36 + samples * 2), header.data() + 4);
+            qToLittleEndian(std::uint32_t(samples * 2), header.data() + 40);
+            WriteFile(path, header);
+            QFile(path).resize(44 + qint64(samples) * 2);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"a recording", [&](const QString& p) { WriteFile(p, wave); }, "Recorded"},
+        {"a long chunk before the samples",
+         [&](const QString& p) {
+             QByteArray file = wave.left(36);
+             file += "LIST";
+             file += QByteArray("\x10\x27\x00\x00", 4) + QByteArray(10000, 'x'); // 10000 bytes
+             file += wave.mid(36);
+             qToLittleEndian(std::uint32_t(file.size() - 8), file.data() + 4);
+             WriteFile(p, file);
+         },
+         "Recorded"},
+        {"samples cut short", [&](const QString& p) { WriteFile(p, wave.left(1000)); }, "Recorded"},
+        {"nine minutes", sparse(9 * 60), "Recorded"},
+        {"eleven minutes, longer than any sound is played", sparse(11 * 60),
+         "Voice (recording cannot be played)"},
+        {"no samples", [&](const QString& p) { WriteFile(p, wave.left(44)); },
+         "Voice (recording cannot be played)"},
+        {"no wave file", [](const QString& p) { WriteFile(p, "RIFF, but no more"); },
+         "Voice (recording cannot be played)"},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); },
+         "Voice (recording cannot be played)"},
+        {"a FIFO", [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
+         "Voice (recording cannot be played)"},
+        {"a link to nothing",
+         [](const QString& p) { QFile::link(QStringLiteral("nowhere.wav"), p); },
+         "Voice (no recording)"},
+    };
+    WriteFile(QStringLiteral("lists/week1.lst"), "cat\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(QStringLiteral("sounds")).removeRecursively();
+        QDir().mkpath(QStringLiteral("sounds"));
+        c.make(QStringLiteral("sounds/cat.wav"));
+        QString status;
+        Open([&](QDialog& d) {
+            status = StatusOf(d, QStringLiteral("cat"));
+            ClickButton(d, "closeButton");
+        });
+        EXPECT_EQ(status, c.status);
+    }
+}
+
+TEST_F(RecordWordsTest, OpeningRemovesLeftoversOfTakesWhoseSaveWasCutOff) {
+    const QByteArray take = MonoWaveFile(Sine(0.2, -1), kRecordRate);
+    WriteFile(QStringLiteral("sounds/cat.wav"), take);
+    WriteFile(QStringLiteral("sounds/cat.wav.Qx81pZ"), take); // long gone
+    WriteFile(QStringLiteral("sounds/dog.wav.b7YtQ2"), take); // maybe still being saved
+    QFile old(QStringLiteral("sounds/cat.wav.Qx81pZ"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-kStaleTakeTime.count() - 1),
+                                QFileDevice::FileModificationTime));
+    old.close();
+    Open([](QDialog& d) { ClickButton(d, "closeButton"); });
+    EXPECT_EQ(QDir(QStringLiteral("sounds")).entryList(QDir::Files, QDir::Name),
+              QStringList({"cat.wav", "dog.wav.b7YtQ2"}));
 }

@@ -7,13 +7,27 @@
 #include "workdir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <ctime>
 #include <functional>
+
+#include <cstddef>
+#include <iterator>
+
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 
 using namespace wl;
 using namespace wl::test;
@@ -188,4 +202,158 @@ TEST(WaveWriter, RefusesWhatIsNoRegularFile) {
     QDir().mkpath(QStringLiteral("sounds/cat.wav"));
     EXPECT_FALSE(SaveMonoWave(QStringLiteral("sounds/cat.wav"), Sine(0.1, -1), kRecordRate));
     EXPECT_TRUE(QFileInfo(QStringLiteral("sounds/cat.wav")).isDir());
+}
+
+namespace {
+
+// Gives what stands at `path` (a link itself, not what it points to) a last change
+// `seconds` ago.
+void Age(const QString& path, int seconds) {
+    timespec then{};
+    clock_gettime(CLOCK_REALTIME, &then);
+    then.tv_sec -= seconds;
+    const timespec times[2] = {then, then};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("cannot age " + path.toStdString());
+}
+
+// In a child process: saves a second's take over sounds/cat.wav, and is killed by the
+// kernel when its file reaches `bytes`.
+void SaveKilledAt(rlim_t bytes) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    SaveMonoWave(QStringLiteral("sounds/cat.wav"), Sine(1, -1), kRecordRate);
+    std::_Exit(0);
+}
+
+// In a child process: saves a second's take over sounds/cat.wav, and is killed by the
+// kernel as it renames the finished temporary file over the sound (SIGSYS).
+void SaveKilledAtRename() {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        std::_Exit(2);
+    SaveMonoWave(QStringLiteral("sounds/cat.wav"), Sine(1, -1), kRecordRate);
+    std::_Exit(0);
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(StaleTakeFiles, OnlyOldLeftoversOfTakesAreRemoved) {
+    const QByteArray take = MonoWaveFile(Sine(0.5, -1), kRecordRate);
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const QString& path)> make;
+        int age; // seconds since its last change
+        bool removed;
+    };
+    const auto bytes = [](const QByteArray& data) {
+        return [data](const QString& path) { WriteFile(path, data); };
+    };
+    const int old = int(kStaleTakeTime.count()) + 1;
+    const Case cases[] = {
+        {"a whole take, its rename cut off", "cat.wav.Ab12Cd", bytes(take), old, true},
+        {"a take cut off while written", "cat.wav.Ab12Cd", bytes(take.left(100)), old, true},
+        {"a take cut off inside its header", "cat.wav.Ab12Cd", bytes(take.left(30)), old, true},
+        {"a save cut off before it wrote", "cat.wav.Ab12Cd", bytes({}), old, true},
+        {"the name in other letter case", "CAT.WAV.xyZ987", bytes(take), old, true},
+        {"a save that may still be going", "cat.wav.Ab12Cd", bytes(take), 5, false},
+        {"a wave of another rate", "cat.wav.Ab12Cd", bytes(MonoWaveFile(Sine(0.5, -1), 44100)), old,
+         false},
+        {"more after the take's data", "cat.wav.Ab12Cd", bytes(take + "and more"), old, false},
+        {"a file of the user's", "cat.wav.backup", bytes("my own notes"), old, false},
+        {"beside a list, not a sound", "week1.lst.Ab12Cd", bytes(take), old, false},
+        {"seven letters after the dot", "cat.wav.Ab12Cde", bytes(take), old, false},
+        {"a folder", "cat.wav.Ab12Cd", [](const QString& path) { QDir().mkpath(path); }, old,
+         false},
+        {"a link to a take", "cat.wav.Ab12Cd",
+         [&take](const QString& path) {
+             WriteFile(QStringLiteral("take.wav"), take);
+             QFile::link(QStringLiteral("../take.wav"), path);
+         },
+         old, false},
+        {"a FIFO", "cat.wav.Ab12Cd",
+         [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); }, old,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        WriteFile(QStringLiteral("sounds/cat.wav"), take);
+        const QString path = QStringLiteral("sounds/") + QLatin1String(c.file);
+        c.make(path);
+        Age(path, c.age);
+        const QStringList removed =
+            RemoveStaleTakeFiles(QStringLiteral("sounds/"), Entries(QStringLiteral("sounds")));
+        EXPECT_EQ(removed, c.removed ? QStringList{path} : QStringList{});
+        EXPECT_EQ(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !c.removed);
+        EXPECT_EQ(ReadFile(QStringLiteral("sounds/cat.wav")), take); // the sound itself stays
+    }
+}
+
+TEST(StaleTakeFiles, ASaveKilledAtItsRenameLeavesATakeThatALaterCleanUpRemoves) {
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child works in this test's folder
+    TempWorkDir dir;
+    const QByteArray old = MonoWaveFile(Sine(0.2, -6), kRecordRate);
+    WriteFile(QStringLiteral("sounds/cat.wav"), old);
+    EXPECT_EXIT(SaveKilledAtRename(), testing::KilledBySignal(SIGSYS), "");
+    const QStringList left = Entries(QStringLiteral("sounds"));
+    ASSERT_EQ(left.size(), 2) << left.join(u' ').toStdString();
+    EXPECT_EQ(left.at(0), "cat.wav");
+    EXPECT_EQ(ReadFile(QStringLiteral("sounds/cat.wav")), old);
+    const QString temporary = QStringLiteral("sounds/") + left.at(1);
+    EXPECT_EQ(ReadFile(temporary), MonoWaveFile(Sine(1, -1), kRecordRate)); // whole, unnamed
+    // Young, it may be another Wordlark's save still going; once stale, it goes.
+    EXPECT_TRUE(RemoveStaleTakeFiles(QStringLiteral("sounds/"), left).isEmpty());
+    Age(temporary, int(kStaleTakeTime.count()) + 1);
+    EXPECT_EQ(RemoveStaleTakeFiles(QStringLiteral("sounds/"), left), QStringList{temporary});
+    EXPECT_EQ(Entries(QStringLiteral("sounds")), QStringList{"cat.wav"});
+    EXPECT_EQ(ReadFile(QStringLiteral("sounds/cat.wav")), old);
+}
+
+TEST(StaleTakeFiles, ASaveKilledWhileWritingLeavesOnlyWhatALaterCleanUpRemoves) {
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child works in this test's folder
+    TempWorkDir dir;
+    const QByteArray old = MonoWaveFile(Sine(0.2, -6), kRecordRate);
+    WriteFile(QStringLiteral("sounds/cat.wav"), old);
+    // The kernel kills the saving process when its file reaches 2000 bytes: the save is cut
+    // off at a point that needs no luck to reach.
+    EXPECT_EXIT(SaveKilledAt(2000), testing::KilledBySignal(SIGXFSZ), "");
+    // Where the file system has unnamed temporary files, the take had no name yet;
+    // elsewhere its temporary file is left beside the sound.
+    const QStringList left = Entries(QStringLiteral("sounds"));
+    ASSERT_FALSE(left.isEmpty());
+    ASSERT_LE(left.size(), 2) << left.join(u' ').toStdString();
+    EXPECT_EQ(left.at(0), "cat.wav");
+    EXPECT_EQ(ReadFile(QStringLiteral("sounds/cat.wav")), old);
+    if (left.size() == 2) {
+        const QString temporary = QStringLiteral("sounds/") + left.at(1);
+        // Young, it may be another Wordlark's save still going; once stale, it goes.
+        EXPECT_TRUE(RemoveStaleTakeFiles(QStringLiteral("sounds/"), left).isEmpty());
+        Age(temporary, int(kStaleTakeTime.count()) + 1);
+        EXPECT_EQ(RemoveStaleTakeFiles(QStringLiteral("sounds/"), left), QStringList{temporary});
+    }
+    EXPECT_EQ(Entries(QStringLiteral("sounds")), QStringList{"cat.wav"});
+    EXPECT_EQ(ReadFile(QStringLiteral("sounds/cat.wav")), old);
 }
