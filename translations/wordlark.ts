@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a file but a device, a pipe or a folder, and is left as it is.</source>
+        <extracomment>Why a file was not saved: its name is taken by something that is no file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;wordlark --help&apos; for more.
@@ -107,6 +115,15 @@ Try again?</source>
     </message>
     <message>
         <source>File in Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a lock file of Wordlark&apos;s, so &apos;%2&apos; cannot be changed.
+Remove it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -216,6 +233,10 @@ Please type the name as one word.</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,6 +583,14 @@ The pages can be saved as a PDF file instead.</source>
 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Saving %1 pages as &apos;%2&apos;…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TRecordDlg</name>
@@ -623,10 +652,6 @@ The pages can be saved as a PDF file instead.</source>
     </message>
     <message>
         <source>, shares %1 with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; cannot be recorded: its sound file name would hold a &apos;/&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -696,6 +721,15 @@ Nothing was saved.</source>
         <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Voice (cannot be recorded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be recorded: its sound file name would hold a &apos;/&apos; or a control character.
+The test says it with the voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TScoreDlg</name>
@@ -752,6 +786,14 @@ Nothing was saved.</source>
     </message>
     <message>
         <source>Double click a spelling list to select it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordlark has no log for &apos;%1&apos; yet. Add %1 as a new child?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening log file: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,10 +1133,6 @@ Check that its directory can be written and has room.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in opening log file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error in writing log file.
 The disk may be full; this score was not kept.</source>
         <translation type="unfinished"></translation>
@@ -1143,6 +1181,45 @@ Add some words with &apos;View/Edit Spelling List&apos;.</source>
     </message>
     <message>
         <source>Print Event Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+%1 (a word of the list &apos;%2&apos; uses it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+%1 (the list &apos;%2&apos; could not be read, so it may use it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all of %1&apos;s scores?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s log has no scores: there is nothing to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s log has only 1 score: there is nothing to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s log has only %2 scores: there is nothing to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the newest %1 of %2&apos;s %3 scores and remove the rest?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening log file: %1
+This score was not kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

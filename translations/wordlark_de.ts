@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a file but a device, a pipe or a folder, and is left as it is.</source>
+        <extracomment>Why a file was not saved: its name is taken by something that is no file.</extracomment>
+        <translation>„%1“ ist keine Datei, sondern ein Gerät, eine Pipe oder ein Ordner, und bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;wordlark --help&apos; for more.
@@ -122,6 +130,16 @@ Noch einmal versuchen?</translation>
         <source>File in Use</source>
         <translation>Datei wird benutzt</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a lock file of Wordlark&apos;s, so &apos;%2&apos; cannot be changed.
+Remove it and try again.</source>
+        <translation>„%1“ ist keine Sperrdatei von Wordlark, daher kann „%2“ nicht geändert werden.
+Entfernen Sie sie und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1…</source>
+        <translation>Warten auf %1 …</translation>
+    </message>
 </context>
 <context>
     <name>LogViewText</name>
@@ -231,6 +249,10 @@ Bitte geben Sie den Namen als ein Wort ein.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -584,6 +606,14 @@ Die Seiten können stattdessen als PDF-Datei gespeichert werden.</translation>
         <translation>Die PDF-Datei „%1“ konnte nicht geschrieben werden.
 %2</translation>
     </message>
+    <message>
+        <source>Saving %1 pages as &apos;%2&apos;…</source>
+        <translation>%1 Seiten werden als „%2“ gespeichert …</translation>
+    </message>
+    <message>
+        <source>Saving PDF</source>
+        <translation>PDF wird gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>TRecordDlg</name>
@@ -646,10 +676,6 @@ Die Seiten können stattdessen als PDF-Datei gespeichert werden.</translation>
     <message>
         <source>, shares %1 with &quot;%2&quot;</source>
         <translation>, teilt %1 mit „%2“</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; cannot be recorded: its sound file name would hold a &apos;/&apos;.</source>
-        <translation>„%1“ kann nicht aufgenommen werden: Der Name seiner Tondatei würde ein „/“ enthalten.</translation>
     </message>
     <message>
         <source>The sound of &apos;%1&apos; is %2, one of Wordlark&apos;s own sounds, which the program plays itself.
@@ -733,6 +759,16 @@ Es wurde nichts gespeichert.</translation>
         <source>&amp;Stop</source>
         <translation>Sto&amp;pp</translation>
     </message>
+    <message>
+        <source>Voice (cannot be recorded)</source>
+        <translation>Computerstimme (nicht aufnehmbar)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be recorded: its sound file name would hold a &apos;/&apos; or a control character.
+The test says it with the voice.</source>
+        <translation>„%1“ kann nicht aufgenommen werden: Der Name seiner Tondatei enthielte ein „/“ oder ein Steuerzeichen.
+Im Test spricht die Computerstimme das Wort.</translation>
+    </message>
 </context>
 <context>
     <name>TScoreDlg</name>
@@ -790,6 +826,14 @@ Es wurde nichts gespeichert.</translation>
     <message>
         <source>Double click a spelling list to select it.</source>
         <translation>Doppelklick wählt eine Wörterliste.</translation>
+    </message>
+    <message>
+        <source>Wordlark has no log for &apos;%1&apos; yet. Add %1 as a new child?</source>
+        <translation>Wordlark hat noch kein Protokoll für „%1“. %1 als neues Kind hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Error in opening log file: %1</source>
+        <translation>Fehler beim Öffnen der Protokolldatei: %1</translation>
     </message>
 </context>
 <context>
@@ -1149,10 +1193,6 @@ Prüfen Sie, ob in seinen Ordner geschrieben werden darf und genug Platz frei is
         <translation>Ereignisprotokoll anzeigen</translation>
     </message>
     <message>
-        <source>Error in opening log file.</source>
-        <translation>Fehler beim Öffnen der Protokolldatei.</translation>
-    </message>
-    <message>
         <source>Error in writing log file.
 The disk may be full; this score was not kept.</source>
         <translation>Fehler beim Schreiben der Protokolldatei.
@@ -1205,6 +1245,48 @@ Fügen Sie mit „Wörterliste ansehen/bearbeiten“ Wörter hinzu.</translation
     <message>
         <source>Print Event Log: %1</source>
         <translation>Ereignisprotokoll drucken: %1</translation>
+    </message>
+    <message>
+        <source>
+%1 (a word of the list &apos;%2&apos; uses it)</source>
+        <translation>
+%1 (ein Wort der Liste „%2“ verwendet sie)</translation>
+    </message>
+    <message>
+        <source>
+%1 (the list &apos;%2&apos; could not be read, so it may use it)</source>
+        <translation>
+%1 (die Liste „%2“ konnte nicht gelesen werden und verwendet sie vielleicht)</translation>
+    </message>
+    <message>
+        <source>Remove all of %1&apos;s scores?</source>
+        <translation>Alle Ergebnisse von %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s log has no scores: there is nothing to remove.</source>
+        <translation>Das Protokoll von %1 enthält keine Ergebnisse: Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s log has only 1 score: there is nothing to remove.</source>
+        <translation>Das Protokoll von %1 enthält nur 1 Ergebnis: Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s log has only %2 scores: there is nothing to remove.</source>
+        <translation>Das Protokoll von %1 enthält nur %2 Ergebnisse: Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Keep the newest %1 of %2&apos;s %3 scores and remove the rest?</source>
+        <translation>Die neuesten %1 der %3 Ergebnisse von %2 behalten und den Rest entfernen?</translation>
+    </message>
+    <message>
+        <source>Reset Event Log</source>
+        <translation>Ereignisprotokoll zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Error in opening log file: %1
+This score was not kept.</source>
+        <translation>Fehler beim Öffnen der Protokolldatei: %1
+Dieses Ergebnis wurde nicht gespeichert.</translation>
     </message>
 </context>
 </TS>
