@@ -1,11 +1,11 @@
 #include "takeprocess.h"
 
+#include "atomicfile.h"
 #include "fileutil.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QtEndian>
 
 #include <algorithm>
@@ -130,12 +130,11 @@ bool SaveMonoWave(const QString& path, const std::vector<std::int16_t>& samples,
 }
 
 QStringList RemoveStaleTakeFiles(const QString& wavePath, const QStringList& names) {
-    static const QRegularExpression temporary(QStringLiteral("^.+\\.wav\\.[A-Za-z0-9]{6}$"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QStringList removed;
     for (const QString& name : names) {
-        if (!temporary.match(name).hasMatch())
+        // Only the atomic writer's own temporary names of a sound file.
+        if (!SaveTemporaryTarget(name).endsWith(QLatin1StringView(".wav"), Qt::CaseInsensitive))
             continue;
         const QString path = wavePath + name;
         const QFileInfo info(path);

@@ -49,8 +49,8 @@ QByteArray MonoWaveFile(const std::vector<std::int16_t>& samples, int rate);
 bool SaveMonoWave(const QString& path, const std::vector<std::int16_t>& samples, int rate);
 
 // A save cut off before its end (the program killed, the power gone) leaves its temporary
-// file beside the sound file: the sound file's name, a dot and six letters or digits
-// ("cat.wav.Xq3Zt9"). One unchanged for this long is left by a save that has ended; a
+// file beside the sound file, named as the atomic writer names them
+// ("cat.wav.wordlark-Xq3Zt9"). One unchanged for this long is left by a save that has ended; a
 // younger one may be another Wordlark's save on a shared folder, still going.
 inline constexpr std::chrono::seconds kStaleTakeTime{30};
 

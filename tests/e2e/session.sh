@@ -59,21 +59,34 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 
-openbox --sm-disable >"$xdir/openbox.log" 2>&1 &
-pids+=($!)
-# The window manager is up once it has claimed the screen's WM selection; a busy
-# machine may take a while, and tests without it would prove nothing.
-wm_up=""
-for _ in $(seq 400); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        wm_up=1
-        break
-    fi
+# The display answers before the window manager is started on it.
+for _ in $(seq 200); do
+    xprop -root >/dev/null 2>&1 && break
     sleep 0.05
+done
+
+# The window manager is up once it has claimed the screen's WM selection; a busy
+# machine may take a while, and tests without it would prove nothing. One that ended
+# at once (seen on a loaded machine: "Failed to open the display") is started again.
+wm_up=""
+for attempt in 1 2 3; do
+    openbox --sm-disable >>"$xdir/openbox.log" 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    for _ in $(seq 400); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            wm_up=1
+            break
+        fi
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$wm_up" ] && break
+    echo "session: openbox attempt $attempt did not start" >>"$xdir/openbox.log"
 done
 if [ -z "$wm_up" ]; then
     echo "session: openbox did not start" >&2
-    cat "$xdir/openbox.log" >&2
+    cat "$xdir/openbox.log" "$xdir/xvfb.log" >&2
     exit 1
 fi
 

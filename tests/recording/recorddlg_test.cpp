@@ -456,14 +456,14 @@ TEST_F(RecordWordsTest, StatusComesFromTheHeadersWhateverStandsAtTheSoundsName) 
 TEST_F(RecordWordsTest, OpeningRemovesLeftoversOfTakesWhoseSaveWasCutOff) {
     const QByteArray take = MonoWaveFile(Sine(0.2, -1), kRecordRate);
     WriteFile(QStringLiteral("sounds/cat.wav"), take);
-    WriteFile(QStringLiteral("sounds/cat.wav.Qx81pZ"), take); // long gone
-    WriteFile(QStringLiteral("sounds/dog.wav.b7YtQ2"), take); // maybe still being saved
-    QFile old(QStringLiteral("sounds/cat.wav.Qx81pZ"));
+    WriteFile(QStringLiteral("sounds/cat.wav.wordlark-Qx81pZ"), take); // long gone
+    WriteFile(QStringLiteral("sounds/dog.wav.wordlark-b7YtQ2"), take); // maybe still being saved
+    QFile old(QStringLiteral("sounds/cat.wav.wordlark-Qx81pZ"));
     ASSERT_TRUE(old.open(QIODevice::ReadWrite));
     ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-kStaleTakeTime.count() - 1),
                                 QFileDevice::FileModificationTime));
     old.close();
     Open([](QDialog& d) { ClickButton(d, "closeButton"); });
     EXPECT_EQ(QDir(QStringLiteral("sounds")).entryList(QDir::Files, QDir::Name),
-              QStringList({"cat.wav", "dog.wav.b7YtQ2"}));
+              QStringList({"cat.wav", "dog.wav.wordlark-b7YtQ2"}));
 }
