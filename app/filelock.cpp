@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
 namespace wl {
@@ -22,11 +23,20 @@ FileLock::FileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) 
 
 bool FileLock::Acquire(std::chrono::milliseconds wait) {
     const QDeadlineTimer deadline(wait);
+    bool refused = false;
     for (;;) {
         if (lock_.tryLock(0))
             return true;
-        if (lock_.error() != QLockFile::LockFailedError)
-            return true;
+        // A folder served over SSH (sshfs) reports a lock that another computer made
+        // in the same moment as a refusal, not as one that exists: only a refusal
+        // with no lock file there, twice over, means the folder takes no lock.
+        if (lock_.error() != QLockFile::LockFailedError && !QFileInfo::exists(lock_.fileName())) {
+            if (refused)
+                return true;
+            refused = true;
+            continue;
+        }
+        refused = false;
         if (deadline.hasExpired())
             return false;
         QThread::msleep(kPollMs);
