@@ -36,11 +36,11 @@ commit="$(git -C "$repo" rev-parse --verify "$commit^{commit}")"
 # The mirror this machine's apt uses for Debian itself.
 mirror="${DEBIAN_MIRROR:-}"
 if [ -z "$mirror" ]; then
-    mirror="$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    mirror="$({ cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
         awk '$1 == "deb" && $0 !~ /security/ { for (i = 2; i <= NF; i++) if ($i ~ /^https?:/) { print $i; exit } }')"
 fi
 if [ -z "$mirror" ]; then
-    mirror="$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    mirror="$({ cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } |
         awk '$1 == "URIs:" && $2 !~ /security/ && $2 ~ /debian/ { print $2; exit }')"
 fi
 mirror="${mirror:-http://deb.debian.org/debian}"
