@@ -88,6 +88,9 @@ cp "$work/client_key.pub" "$work/authorized_keys"
 mkdir -p /run/sshd
 
 # A free port: sshd says so when it is listening, or ends when the port is taken.
+sshd_answered() {
+    grep -q "Server listening" "$work/sshd.log" || ! kill -0 "$sshd_pid" 2>/dev/null
+}
 port=
 for _ in $(seq 20); do
     candidate=$((20000 + RANDOM % 40000))
@@ -106,7 +109,7 @@ EOF
     : >"$work/sshd.log"
     "$sshd" -D -e -f "$work/sshd_config" 2>"$work/sshd.log" </dev/null &
     sshd_pid=$!
-    if wait_for 10 grep -q "Server listening" "$work/sshd.log"; then
+    if wait_for 10 sshd_answered && grep -q "Server listening" "$work/sshd.log"; then
         port=$candidate
         break
     fi
