@@ -40,16 +40,20 @@ trap cleanup EXIT INT TERM
 
 xdir="$(mktemp -d /tmp/wordlark-x.XXXXXX)"
 
-# Xvfb picks a free display number itself and tells it on a pipe.
+# Xvfb picks a free display number itself and tells it on a pipe. It compiles its
+# keymap first, which on a busy machine has taken more than 10 s: it gets a minute,
+# unless it ends.
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null \
     >"$xdir/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=("$xvfb")
 display=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     if read -r -t 0.1 -u "$fd" display && [ -n "$display" ]; then
         break
     fi
+    kill -0 "$xvfb" 2>/dev/null || break
 done
 exec {fd}>&-
 if [ -z "$display" ]; then
