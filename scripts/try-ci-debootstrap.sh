@@ -113,6 +113,10 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 
+# The root a mount of its own, kept from the machine's mounts, so that a test's private
+# mount namespace (unshare --mount) works in it as on a machine of its own.
+mount --bind "$root" "$root" && mounted+=("$root")
+mount --make-private "$root"
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
 # A /dev of its own: a tmpfs with the nodes programs expect, a pseudo-terminal instance of
 # its own and a tmpfs for shared memory. /dev/fuse lets the shared-folder test mount.
