@@ -151,11 +151,23 @@ else
     command="bash .ci/run"
 fi
 echo "$(stamp) try-ci-debootstrap: $what of $(git -C "$repo" log -1 --format='%h %s' "$commit" | cut -c1-70)"
+in_root() {
+    chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 CI=true ${FUZZ_SECONDS:+FUZZ_SECONDS="$FUZZ_SECONDS"} \
+        bash -c "cd /ci/wordlark && $1" </dev/null >>"$log" 2>&1
+}
 start=$(date +%s)
 status=0
-chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 CI=true ${FUZZ_SECONDS:+FUZZ_SECONDS="$FUZZ_SECONDS"} \
-    bash -c "cd /ci/wordlark && $command" </dev/null >>"$log" 2>&1 || status=$?
+# The packages come over the network; then the run gets a network of its own with only
+# loopback, as a machine of its own has: sharing this machine's would share its abstract
+# sockets, and an Xvfb in the root would take a display number that one outside holds.
+in_root "bash scripts/install-deps.sh" || status=$?
+echo "$(stamp) try-ci-debootstrap: install-deps.sh ended with status $status after $(elapsed "$start")"
+if [ "$status" -eq 0 ]; then
+    export -f in_root
+    export root log FUZZ_SECONDS
+    unshare --net bash -c 'ip link set lo up && in_root "$1"' bash "$command" || status=$?
+fi
 echo "$(stamp) try-ci-debootstrap: $what ended with status $status after $(elapsed "$start"); its output: $log"
 grep -E '^[0-9]+% tests passed|tests failed|^\s+[0-9]+ - |\(Failed\)|\(SKIPPED\)|Not Run' "$log" | tail -40 || true
 [ "$status" -eq 0 ] || tail -40 "$log"
