@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ FileLock::FileLock(const QString& path) : path_(path), lock_(LockName(path)) {
 
 LockResult FileLock::TryAcquire(std::chrono::milliseconds wait) {
     const QDeadlineTimer deadline(wait);
+    bool refused = false;
     for (;;) {
         // Qt opens an existing lock with a blocking open and reads it to its first
         // line end, so a FIFO would hang it and /dev/zero fill the memory. The type is
@@ -55,8 +57,16 @@ LockResult FileLock::TryAcquire(std::chrono::milliseconds wait) {
             return LockResult::NotALock;
         if (lock_.tryLock(0))
             return LockResult::Held;
-        if (lock_.error() != QLockFile::LockFailedError)
-            return LockResult::Held;
+        // A folder served over SSH (sshfs) reports a lock that another computer made
+        // in the same moment as a refusal, not as one that exists: only a refusal
+        // with no lock file there, twice over, means the folder takes no lock.
+        if (lock_.error() != QLockFile::LockFailedError && !QFileInfo::exists(lock_.fileName())) {
+            if (refused)
+                return LockResult::Held;
+            refused = true;
+            continue;
+        }
+        refused = false;
         if (deadline.hasExpired())
             return LockResult::InUse;
         QThread::msleep(kPollMs);

@@ -40,16 +40,20 @@ trap cleanup EXIT INT TERM
 
 xdir="$(mktemp -d /tmp/wordlark-x.XXXXXX)"
 
-# Xvfb picks a free display number itself and tells it on a pipe.
+# Xvfb picks a free display number itself and tells it on a pipe. It compiles its
+# keymap first, which on a busy machine has taken more than 10 s: it gets a minute,
+# unless it ends.
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null \
     >"$xdir/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=("$xvfb")
 display=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     if read -r -t 0.1 -u "$fd" display && [ -n "$display" ]; then
         break
     fi
+    kill -0 "$xvfb" 2>/dev/null || break
 done
 exec {fd}>&-
 if [ -z "$display" ]; then
@@ -59,30 +63,17 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 
-# The display answers before the window manager is started on it.
-for _ in $(seq 200); do
-    xprop -root >/dev/null 2>&1 && break
-    sleep 0.05
-done
-
+openbox --sm-disable >"$xdir/openbox.log" 2>&1 &
+pids+=($!)
 # The window manager is up once it has claimed the screen's WM selection; a busy
-# machine may take a while, and tests without it would prove nothing. One that ended
-# at once (seen on a loaded machine: "Failed to open the display") is started again.
+# machine may take a while, and tests without it would prove nothing.
 wm_up=""
-for attempt in 1 2 3; do
-    openbox --sm-disable >>"$xdir/openbox.log" 2>&1 &
-    wm=$!
-    pids+=("$wm")
-    for _ in $(seq 400); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            wm_up=1
-            break
-        fi
-        kill -0 "$wm" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -n "$wm_up" ] && break
-    echo "session: openbox attempt $attempt did not start" >>"$xdir/openbox.log"
+for _ in $(seq 400); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        wm_up=1
+        break
+    fi
+    sleep 0.05
 done
 if [ -z "$wm_up" ]; then
     echo "session: openbox did not start" >&2

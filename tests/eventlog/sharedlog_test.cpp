@@ -1,9 +1,12 @@
 // Wordlarks on one shared folder: two append scores to one log while a third
 // trims it every 50 ms. Every score is in the log or was trimmed away as the
-// oldest, and no line is torn or glued to another.
+// oldest, and no line is torn or glued to another. At set points both appenders
+// wait, mid-run, for a trim the test asks for, so a trim between appends is seen
+// however the machine schedules them.
 #include "filelock.h"
 #include "workdir.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +24,7 @@ using namespace wl::test;
 namespace {
 
 constexpr int kScores = 500; // by each of the two
+constexpr int kPauseEvery = 100;
 constexpr int kProcessMs = 20'000;
 const QString kLog = QStringLiteral("Sam.log");
 
@@ -43,6 +47,18 @@ public:
     Helper& operator=(const Helper&) = delete;
 
     QProcess& process() { return process_; }
+
+    // The next line the helper prints, without its line end; empty when none came
+    // before `deadline`.
+    QByteArray ReadLine(const QDeadlineTimer& deadline) {
+        while (!process_.canReadLine()) {
+            if (deadline.hasExpired() ||
+                !process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+                return {};
+        }
+        return process_.readLine().trimmed();
+    }
+    void Say(const QByteArray& line) { process_.write(line + '\n'); }
     bool Running() const { return process_.state() != QProcess::NotRunning; }
     bool EndedWell() const {
         return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
@@ -88,6 +104,13 @@ void ExpectNoScoreLost(const std::map<QString, std::vector<int>>& scores, bool c
     }
 }
 
+// The log as it stands between two Wordlarks' turns.
+QByteArray ReadLocked(const QString& path) {
+    FileLock lock(path);
+    EXPECT_TRUE(lock.Acquire(std::chrono::seconds(10)));
+    return ReadFile(path);
+}
+
 } // namespace
 
 TEST(SharedLog, ScoresAppendedWhileAnotherWordlarkTrimsAreKeptOrTrimmedNeverLost) {
@@ -108,26 +131,51 @@ TEST(SharedLog, ScoresAppendedWhileAnotherWordlarkTrimsAreKeptOrTrimmedNeverLost
         for (const char* tag : {"A", "B"})
             appenders.push_back(std::make_unique<Helper>(
                 QStringList{QStringLiteral("append"), dir.Path(kLog), QString::fromLatin1(tag),
-                            QString::number(kScores)}));
+                            QString::number(kScores), QString::number(kPauseEvery)}));
 
         // Looked at under the lock while they work: a lost score shows as a gap
         // until trimming takes it away.
+        const auto lookWhileTheyWork = [&](Helper& appender) {
+            appender.process().waitForReadyRead(10);
+            ExpectNoScoreLost(ScoresIn(ReadLocked(dir.Path(kLog))), false);
+        };
+        for (int pause = kPauseEvery; pause < kScores; pause += kPauseEvery) {
+            SCOPED_TRACE("both paused after score " + std::to_string(pause));
+            const QDeadlineTimer deadline(kProcessMs);
+            for (const auto& appender : appenders) {
+                while (!appender->process().canReadLine()) {
+                    ASSERT_TRUE(appender->Running()) << "an appender ended before its pause";
+                    ASSERT_FALSE(deadline.hasExpired()) << "the appenders did not reach the pause";
+                    lookWhileTheyWork(*appender);
+                }
+                ASSERT_EQ(appender->ReadLine(deadline), QByteArray::number(pause));
+            }
+            // Both wait between two appends: every score so far is in, or was
+            // trimmed away as the oldest.
+            ExpectNoScoreLost(ScoresIn(ReadLocked(dir.Path(kLog))), false);
+            trimmer.Say("trim");
+            ASSERT_EQ(trimmer.ReadLine(deadline), QByteArray("trimmed"));
+            const QByteArray trimmed = ReadLocked(dir.Path(kLog));
+            EXPECT_FALSE(trimmed.contains("1995  9:05")) << "a line the trim did not rewrite";
+            const auto scores = ScoresIn(trimmed);
+            ExpectNoScoreLost(scores, false);
+            qsizetype total = 0;
+            for (const auto& [tag, numbers] : scores) {
+                SCOPED_TRACE("appender " + tag.toStdString());
+                total += static_cast<qsizetype>(numbers.size());
+                EXPECT_EQ(numbers.back(), pause) << "the newest score is gone";
+            }
+            EXPECT_EQ(total, std::min(c.keep, 2 * pause));
+            for (const auto& appender : appenders)
+                appender->Say("go");
+        }
         QElapsedTimer clock;
         clock.start();
-        bool sawATrim = false; // a trim rewrites the time with one blank before it
         while (std::any_of(appenders.begin(), appenders.end(),
                            [](const auto& a) { return a->Running(); })) {
             ASSERT_LT(clock.elapsed(), kProcessMs) << "the appenders did not finish";
             appenders.front()->process().waitForFinished(10);
-            appenders.back()->process().waitForFinished(10);
-            QByteArray log;
-            {
-                FileLock lock(dir.Path(kLog));
-                ASSERT_TRUE(lock.Acquire(std::chrono::seconds(10)));
-                log = ReadFile(dir.Path(kLog));
-            }
-            ExpectNoScoreLost(ScoresIn(log), false);
-            sawATrim = sawATrim || log.contains("1995 9:05");
+            lookWhileTheyWork(*appenders.back());
         }
         for (const auto& appender : appenders)
             EXPECT_TRUE(appender->EndedWell());
@@ -145,6 +193,5 @@ TEST(SharedLog, ScoresAppendedWhileAnotherWordlarkTrimsAreKeptOrTrimmedNeverLost
         // Nothing left behind: no lock, no half-written copy.
         EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files | QDir::Hidden),
                   QStringList{kLog});
-        EXPECT_TRUE(sawATrim) << "the log was never trimmed while scores came in";
     }
 }
