@@ -1,6 +1,7 @@
 // The real wait for a lock: its box under real keys through its own modal loop, and
 // the windows painted all the while.
 #include "filelock.h"
+#include "giveup.h"
 #include "keydriver.h"
 #include "logfile.h"
 #include "realhost.h"
@@ -24,26 +25,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kCaption = QStringLiteral("File in Use");
-
-// A window closed by a wait that never ends: the case fails instead of hanging.
-class GiveUp final {
-public:
-    GiveUp() {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                fired_ = true;
-                modal->done(QDialog::Rejected);
-            }
-        });
-        timer_.start(15000);
-    }
-    bool Fired() const { return fired_; }
-
-private:
-    QTimer timer_;
-    bool fired_ = false;
-};
 
 // The program's window, counting its paints.
 class PaintCounter final : public QWidget {

@@ -1,5 +1,6 @@
 // The program's real host services on their own: message boxes and dialogs answered by real
 // keys through their own modal loops, and input held back while a sound plays to its end.
+#include "giveup.h"
 #include "hostflags.h"
 #include "keydriver.h"
 #include "realhost.h"
@@ -26,30 +27,6 @@ using namespace wl;
 using namespace wl::test;
 
 namespace {
-
-// A key that never reaches its window would leave the modal loop open for good: after this
-// the window is closed and the case fails instead.
-constexpr int kGiveUpMs = 15000;
-
-// Closes a modal window still open kGiveUpMs after it was started.
-class GiveUp final {
-public:
-    GiveUp() {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                fired_ = true;
-                modal->done(QDialog::Rejected);
-            }
-        });
-        timer_.start(kGiveUpMs);
-    }
-    bool Fired() const { return fired_; }
-
-private:
-    QTimer timer_;
-    bool fired_ = false;
-};
 
 // The window a message box or dialog belongs to, on the screen as the program's is.
 class Owner final : public QWidget {

@@ -11,6 +11,7 @@
 #include "logview.h"
 #include "settingsfile.h"
 #include "soundoutput.h"
+#include "specialfiles.h"
 #include "workdir.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,7 @@
 #include <cstring>
 #include <functional>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace wl;
@@ -30,23 +29,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kLimit = 10s;
-
-bool MakeFifo(const QString& path) {
-    return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
-}
-
-bool MakeSocket(const QString& path) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
-    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd); // the socket's file stays
-    return bound;
-}
 
 bool MakeLink(const QString& target, const QString& path) {
     return QFile::link(target, path);
