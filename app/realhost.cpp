@@ -14,15 +14,19 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace wl {
 
 namespace {
 
 // Keeps the program from taking keys and clicks while a synchronous sound plays;
-// paint events still pass, so windows stay drawn.
+// paint events still pass, so windows stay drawn. A request to close a window is held
+// and made again once the sound has ended.
 class InputSwallower final : public QObject {
 public:
     InputSwallower() { qApp->installEventFilter(this); }
@@ -30,8 +34,20 @@ public:
     InputSwallower(const InputSwallower&) = delete;
     InputSwallower& operator=(const InputSwallower&) = delete;
 
+    // Runs `wait` with input held back, then closes the window asked to close meanwhile.
+    static void Run(const std::function<void()>& wait) {
+        QPointer<QWidget> closing;
+        {
+            const InputSwallower swallower;
+            wait();
+            closing = swallower.closing_;
+        }
+        if (closing)
+            closing->close();
+    }
+
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -43,12 +59,23 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
+            return true;
         case QEvent::Close:
+            // The window system's request reaches the widget through its window; it is
+            // held there, where the widget it is for is known.
+            if (!watched->isWidgetType())
+                return false;
+            if (auto* widget = static_cast<QWidget*>(watched); widget->isWindow())
+                closing_ = widget;
+            event->ignore();
             return true;
         default:
             return false;
         }
     }
+
+private:
+    QPointer<QWidget> closing_;
 };
 
 } // namespace
@@ -76,7 +103,8 @@ private:
     SoundOutput& sound_;
 };
 
-RealHost::RealHost() : soundOpener_(std::make_unique<SoundOpener>(sound_)) {}
+RealHost::RealHost(std::chrono::milliseconds syncSoundLimit)
+    : sound_(syncSoundLimit), soundOpener_(std::make_unique<SoundOpener>(sound_)) {}
 
 RealHost::~RealHost() {
     // The exit sound was started as the window closed: let it be heard out.
@@ -88,8 +116,9 @@ void RealHost::sndPlaySound(const QString& path, unsigned flags) {
         sound_.Play(path, flags);
         return;
     }
-    InputSwallower swallower;
-    sound_.Play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    InputSwallower::Run([this, &path, flags] {
+        sound_.Play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    });
 }
 
 void RealHost::MessageBeep(unsigned) {
@@ -198,9 +227,10 @@ void RealHost::Speak(const QString& text, unsigned flags) {
         voice_.Speak(sound_, text, flags);
         return;
     }
-    InputSwallower swallower;
-    voice_.Speak(sound_, text, flags,
-                 [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    InputSwallower::Run([this, &text, flags] {
+        voice_.Speak(sound_, text, flags,
+                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    });
 }
 
 } // namespace wl
