@@ -199,7 +199,8 @@ struct SoundOutput::Stream : PulseClient {
     }
 
     // Writes silence after all written, up to `until`: between sounds, and over what a cut
-    // sound left there.
+    // sound left there. Where a sound would have gone when there is none, as when a
+    // sound is cut by a silent one, the silence goes there.
     void Silence(Clock::time_point until) {
         if (until <= heardBy)
             return;
@@ -207,9 +208,10 @@ struct SoundOutput::Stream : PulseClient {
             Bytes(std::chrono::duration_cast<std::chrono::microseconds>(until - heardBy));
         if (silence.size() * sizeof(std::int16_t) < n)
             silence.assign(n / sizeof(std::int16_t), 0);
-        if (n == 0 ||
-            pa.pa_stream_write(stream, silence.data(), n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (n == 0 || pa.pa_stream_write(stream, silence.data(), n, nullptr, seekOffset, seek) < 0)
             return;
+        seek = PA_SEEK_RELATIVE;
+        seekOffset = 0;
         heardBy += Duration(n / sizeof(std::int16_t));
     }
 
@@ -252,6 +254,8 @@ struct SoundOutput::Stream : PulseClient {
         current = std::move(sound);
         fed = 0;
         Feed();
+        if (!current)
+            Silence(staleUntil); // over all a cut sound left, at once
         KeepAlive();
     }
 
