@@ -40,6 +40,10 @@ public:
     void PrepareSpeech(const QString& text) override;
     void Speak(const QString& text, unsigned flags) override;
 
+protected:
+    // The output every sound goes to: for tests that hold a decode.
+    SoundOutput& Output() { return sound_; }
+
 private:
     class SoundOpener;
 

@@ -3,6 +3,7 @@
 //     eval "$(scripts/start-test-audio.sh)"
 
 #include "audioanalysis.h"
+#include "decodegate.h"
 #include "hangguard.h"
 #include "hostflags.h"
 #include "silentserver.h"
@@ -295,76 +296,6 @@ TEST_F(SoundOutputTest, AFileOverFiftyMegabytesIsUnplayable) {
 
 // ---------------------------------------------------------------------------------------------
 // Sounds are read and decoded beside the caller, and only the newest asked for is heard.
-
-// Holds the decoding of one file until the test lets it go, so that a decode is under way
-// while the test does something else.
-class DecodeGate {
-public:
-    explicit DecodeGate(QString held) : held_(std::move(held)) {}
-
-    // For SoundOutput::OnDecode: runs on the thread that decodes.
-    void Decoding(const QString& path) {
-        if (path != held_)
-            return;
-        std::unique_lock lock(mutex_);
-        decoder_ = std::this_thread::get_id();
-        entered_ = true;
-        changed_.notify_all();
-        // A decode on the caller's own thread would wait here in vain.
-        openedInTime_ = changed_.wait_for(lock, 10s, [this] { return open_; });
-    }
-    bool WaitEntered() {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 10s, [this] { return entered_; });
-    }
-    bool Entered() {
-        const std::lock_guard lock(mutex_);
-        return entered_;
-    }
-    void Open() {
-        const std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-    bool OpenedInTime() {
-        const std::lock_guard lock(mutex_);
-        return openedInTime_;
-    }
-    std::thread::id Decoder() {
-        const std::lock_guard lock(mutex_);
-        return decoder_;
-    }
-
-private:
-    const QString held_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool entered_ = false;
-    bool open_ = false;
-    bool openedInTime_ = false;
-    std::thread::id decoder_;
-};
-
-// A hook that is taken off the output when the case ends.
-class GateOn {
-public:
-    GateOn(SoundOutput& output, const QString& held)
-        : output_(output), gate_(std::make_shared<DecodeGate>(held)) {
-        output_.OnDecode([gate = gate_](const QString& path) { gate->Decoding(path); });
-    }
-    ~GateOn() {
-        gate_->Open();
-        output_.OnDecode({});
-    }
-    GateOn(const GateOn&) = delete;
-    GateOn& operator=(const GateOn&) = delete;
-    DecodeGate& operator*() { return *gate_; }
-    DecodeGate* operator->() { return gate_.get(); }
-
-private:
-    SoundOutput& output_;
-    std::shared_ptr<DecodeGate> gate_;
-};
 
 struct Beside {
     const char* name;
