@@ -11,13 +11,18 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace wl {
@@ -78,6 +83,26 @@ private:
     QPointer<QWidget> closing_;
 };
 
+// The window manager draws the caption in its own title font, often bold, between the
+// window's icon and its buttons, and cuts a caption that does not fit ("Correc… elling"); a
+// message box sizes itself by its text alone, so it is made wide enough for its caption too.
+void FitCaption(QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
+                             QFontMetrics(font).height() + 8);
+    // The icon, three buttons and the gaps between them, each about as wide as the bar is high.
+    const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 5 * bar;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    // The layout owns the item.
+    grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 // Opens the sound output once the first window has painted: nothing the paint does not
@@ -135,6 +160,7 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
     box.setIconPixmap(QPixmap(question ? QStringLiteral(":/pictures/question.png")
                                        : QStringLiteral(":/pictures/exclamation.png")));
     TDialog::ApplyLook(box);
+    FitCaption(box);
     if ((flags & MB_YESNO) == MB_YESNO) {
         QPushButton* yes =
             box.addButton(QCoreApplication::translate("RealHost", "&Yes"), QMessageBox::YesRole);

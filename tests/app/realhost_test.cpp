@@ -359,3 +359,41 @@ TEST(RealHostSound, TheWindowPaintsWhileALargeSoundDecodes) {
         EXPECT_NE(gate->Decoder(), std::this_thread::get_id());
     }
 }
+
+// A message box is wide enough for its caption in a window manager's bold title font, beside
+// the window's icon and three buttons, each about as wide as a title bar is high: a caption
+// longer than the text, as the program's are, is not cut.
+TEST(RealHostMessageBox, IsWideEnoughForItsCaption) {
+    struct Case {
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Correct Spelling", "\nThe Correct Spelling Is:\n\ngo"},
+        {"Wordlark could not keep the score", "No."},
+        {"File Error", "Unable to open 'WORDLARK.BMP'"},
+    };
+    RealHost host;
+    Owner owner;
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int bar = metrics.height() + 4;
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        SCOPED_TRACE(c.caption);
+        int width = 0;
+        KeyDriver keys;
+        keys.In(caption, [&width] {
+            width = QApplication::activeModalWidget()->width();
+            KeyDriver::Key(Qt::Key_Return);
+        });
+        keys.Start();
+        const GiveUp giveUp;
+        host.MessageBox(&owner, QString::fromUtf8(c.text), caption, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_TRUE(keys.Done());
+        EXPECT_FALSE(giveUp.Fired());
+        EXPECT_GE(width, metrics.horizontalAdvance(caption) + 4 * bar)
+            << "caption " << metrics.horizontalAdvance(caption) << " px, bar " << bar << " px";
+    }
+}
