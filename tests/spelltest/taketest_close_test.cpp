@@ -7,6 +7,7 @@
 #include "wavefixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -31,16 +32,16 @@ ScriptedHost::DialogAction Answer(const QString& text) {
 }
 
 // The program's real host, cutting its synchronous sounds off early, letting a test hold a
-// decode and noting what the voice is asked to say.
+// decode and noting the files it plays.
 class GatedHost final : public RealHost {
 public:
     GatedHost() : RealHost(std::chrono::milliseconds(300)) {}
     using RealHost::Output;
 
-    QStringList spoken;
-    void Speak(const QString& text, unsigned flags) override {
-        spoken.append(text);
-        RealHost::Speak(text, flags);
+    QStringList played;
+    void sndPlaySound(const QString& path, unsigned flags) override {
+        played.append(QFileInfo(path).fileName());
+        RealHost::sndPlaySound(path, flags);
     }
 };
 
@@ -122,7 +123,8 @@ TEST(TakeTestClose, ClosingTheWindowDuringThePromptClosesItWhenThePromptEnds) {
     WriteWorkDir(QuietSettings(QStringLiteral("Sam"), QStringLiteral("week1")),
                  {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\n"},
                   {QStringLiteral("logs/Sam.log"), KeyRun::kSamLog},
-                  {QStringLiteral("sounds/wordis.wav"), ToneWave(60000)}},
+                  {QStringLiteral("sounds/wordis.wav"), ToneWave(60000)},
+                  {QStringLiteral("sounds/cat.wav"), ToneWave(300)}},
                  {QStringLiteral("sounds")});
     GatedHost host;
     auto window = std::make_unique<TSpellWindow>(host, QStringLiteral("Wordlark"));
@@ -162,7 +164,8 @@ TEST(TakeTestClose, ClosingTheWindowDuringThePromptClosesItWhenThePromptEnds) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->Closed());
     EXPECT_EQ(tries.opened, 0) << "a try was asked after the window closed";
-    EXPECT_EQ(host.spoken, QStringList()) << "the word was said after the window closed";
+    EXPECT_EQ(host.played, QStringList{QStringLiteral("wordis.wav")})
+        << "the word was played after the window closed";
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), KeyRun::kSamLog);
     window.reset();
 }
