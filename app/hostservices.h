@@ -44,7 +44,9 @@ public:
     virtual ~HostServices() = default;
 
     // Plays a wave file (SND_SYNC, SND_ASYNC, SND_NODEFAULT). A new sound cuts one
-    // still playing. While a synchronous sound plays, windows repaint but take no input.
+    // still playing. While a synchronous sound plays, windows repaint but take no input;
+    // a request to close a window is held until the sound ends, and then the window is
+    // closed. A synchronous sound is cut off after 15 s.
     // The program calls it through PlaySound, which has found the file's letter case.
     virtual void sndPlaySound(const QString& path, unsigned flags) = 0;
     virtual void MessageBeep(unsigned type) = 0;

@@ -13,16 +13,23 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace wl {
@@ -30,7 +37,8 @@ namespace wl {
 namespace {
 
 // Keeps the program from taking keys and clicks while a synchronous sound plays;
-// paint events still pass, so windows stay drawn.
+// paint events still pass, so windows stay drawn. A request to close a window is held
+// and made again once the sound has ended.
 class InputSwallower final : public QObject {
 public:
     InputSwallower() { qApp->installEventFilter(this); }
@@ -38,8 +46,20 @@ public:
     InputSwallower(const InputSwallower&) = delete;
     InputSwallower& operator=(const InputSwallower&) = delete;
 
+    // Runs `wait` with input held back, then closes the window asked to close meanwhile.
+    static void Run(const std::function<void()>& wait) {
+        QPointer<QWidget> closing;
+        {
+            const InputSwallower swallower;
+            wait();
+            closing = swallower.closing_;
+        }
+        if (closing)
+            closing->close();
+    }
+
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -51,12 +71,23 @@ protected:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
+            return true;
         case QEvent::Close:
+            // The window system's request reaches the widget through its window; it is
+            // held there, where the widget it is for is known.
+            if (!watched->isWidgetType())
+                return false;
+            if (auto* widget = static_cast<QWidget*>(watched); widget->isWindow())
+                closing_ = widget;
+            event->ignore();
             return true;
         default:
             return false;
         }
     }
+
+private:
+    QPointer<QWidget> closing_;
 };
 
 constexpr int kProgressWidth = 360;
@@ -138,6 +169,26 @@ public:
     }
 };
 
+// The window manager draws the caption in its own title font, often bold, between the
+// window's icon and its buttons, and cuts a caption that does not fit ("Correc… elling"); a
+// message box sizes itself by its text alone, so it is made wide enough for its caption too.
+void FitCaption(QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
+                             QFontMetrics(font).height() + 8);
+    // The icon, three buttons and the gaps between them, each about as wide as the bar is high.
+    const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 5 * bar;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    // The layout owns the item.
+    grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 // Opens the sound output once the first window has painted: nothing the paint does not
@@ -163,7 +214,8 @@ private:
     SoundOutput& sound_;
 };
 
-RealHost::RealHost() : soundOpener_(std::make_unique<SoundOpener>(sound_)) {}
+RealHost::RealHost(std::chrono::milliseconds syncSoundLimit)
+    : sound_(syncSoundLimit), soundOpener_(std::make_unique<SoundOpener>(sound_)) {}
 
 RealHost::~RealHost() {
     // The exit sound was started as the window closed: let it be heard out.
@@ -175,8 +227,9 @@ void RealHost::sndPlaySound(const QString& path, unsigned flags) {
         sound_.Play(path, flags);
         return;
     }
-    InputSwallower swallower;
-    sound_.Play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    InputSwallower::Run([this, &path, flags] {
+        sound_.Play(path, flags, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    });
 }
 
 void RealHost::MessageBeep(unsigned) {
@@ -193,6 +246,7 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
     box.setIconPixmap(QPixmap(question ? QStringLiteral(":/pictures/question.png")
                                        : QStringLiteral(":/pictures/exclamation.png")));
     TDialog::ApplyLook(box);
+    FitCaption(box);
     if ((flags & MB_YESNO) == MB_YESNO) {
         QPushButton* yes =
             box.addButton(QCoreApplication::translate("RealHost", "&Yes"), QMessageBox::YesRole);
@@ -325,9 +379,10 @@ void RealHost::Speak(const QString& text, unsigned flags) {
         voice_.Speak(sound_, text, flags);
         return;
     }
-    InputSwallower swallower;
-    voice_.Speak(sound_, text, flags,
-                 [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    InputSwallower::Run([this, &text, flags] {
+        voice_.Speak(sound_, text, flags,
+                     [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    });
 }
 
 } // namespace wl

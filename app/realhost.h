@@ -5,6 +5,7 @@
 #include "soundoutput.h"
 #include "voice.h"
 
+#include <chrono>
 #include <memory>
 
 namespace wl {
@@ -13,7 +14,8 @@ namespace wl {
 // Tests derive from it to note or script one service and keep the rest real.
 class RealHost : public HostServices {
 public:
-    RealHost();
+    // A synchronous sound is cut off after `syncSoundLimit`.
+    explicit RealHost(std::chrono::milliseconds syncSoundLimit = kSyncSoundLimit);
     ~RealHost() override;
 
     void sndPlaySound(const QString& path, unsigned flags) override;
@@ -42,6 +44,10 @@ public:
     // ---- The voice ----
     void PrepareSpeech(const QString& text) override;
     void Speak(const QString& text, unsigned flags) override;
+
+protected:
+    // The output every sound goes to: for tests that hold a decode.
+    SoundOutput& Output() { return sound_; }
 
 private:
     class SoundOpener;

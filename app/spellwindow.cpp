@@ -8,6 +8,7 @@
 #include "ui_mainmenu.h"
 #include "warn.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -260,6 +261,11 @@ void TSpellWindow::showEvent(QShowEvent* event) {
         SizeWindow();
     else
         new FrameWatch(*this, [this] { SizeWindow(); });
+}
+
+void TSpellWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    closed_ = closed_ || event->isAccepted();
 }
 
 void TSpellWindow::RefreshCatalogue() {

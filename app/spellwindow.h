@@ -106,8 +106,13 @@ public:
     // How long to wait for another Wordlark to let go of a log or list before asking.
     std::chrono::milliseconds LockWait = kLockWait;
 
+    // The window has closed: a command still running ends at once, a test with nothing
+    // recorded.
+    bool Closed() const { return closed_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Paint(QPainter& painter);
@@ -119,6 +124,7 @@ private:
     bool placed_ = false;
     bool setUp_ = false;
     bool setupOnPaint_ = false;
+    bool closed_ = false;
     std::unique_ptr<Ui::TSpellWindow> ui_;
 };
 

@@ -81,6 +81,7 @@ if [ -x "$bin/sound_gap_bench" ]; then
     run sound_gap_bench "$bin/sound_gap_bench" || true
     run sound_load_bench env QT_QPA_PLATFORM=offscreen "$bin/sound_load_bench" || true
     run voice_bench "$bin/voice_bench" || true
+    run sound_decode_bench "$bin/sound_decode_bench" || true
 else
     echo "== sound_gap_bench: not built, not run" >&2
     for what in "silence added between prompt and word" \

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <mutex>
 #include <numbers>
+#include <optional>
 #include <thread>
 
 #include <sys/time.h>
@@ -197,7 +199,8 @@ struct SoundOutput::Stream : PulseClient {
     }
 
     // Writes silence after all written, up to `until`: between sounds, and over what a cut
-    // sound left there.
+    // sound left there. Where a sound would have gone when there is none, as when a
+    // sound is cut by a silent one, the silence goes there.
     void Silence(Clock::time_point until) {
         if (until <= heardBy)
             return;
@@ -205,9 +208,10 @@ struct SoundOutput::Stream : PulseClient {
             Bytes(std::chrono::duration_cast<std::chrono::microseconds>(until - heardBy));
         if (silence.size() * sizeof(std::int16_t) < n)
             silence.assign(n / sizeof(std::int16_t), 0);
-        if (n == 0 ||
-            pa.pa_stream_write(stream, silence.data(), n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (n == 0 || pa.pa_stream_write(stream, silence.data(), n, nullptr, seekOffset, seek) < 0)
             return;
+        seek = PA_SEEK_RELATIVE;
+        seekOffset = 0;
         heardBy += Duration(n / sizeof(std::int16_t));
     }
 
@@ -250,6 +254,8 @@ struct SoundOutput::Stream : PulseClient {
         current = std::move(sound);
         fed = 0;
         Feed();
+        if (!current)
+            Silence(staleUntil); // over all a cut sound left, at once
         KeepAlive();
     }
 
@@ -303,15 +309,124 @@ struct SoundOutput::Stream : PulseClient {
     Clock::time_point pendingUntil;
 };
 
-SoundOutput::SoundOutput() : chime_(std::make_shared<const StereoSamples>(MakeChime())) {}
+// Reads and decodes the sounds asked for on a thread of its own. Only the newest sound asked
+// for can still be heard: one asked for before it is dropped, whether decoded or not, and a
+// sound is started only while it is the newest, so none is heard out of turn.
+class SoundOutput::Decoder {
+public:
+    // `beginAsync` starts a decoded asynchronous sound; it is called while no newer sound
+    // can be asked for.
+    explicit Decoder(std::function<void(std::shared_ptr<const StereoSamples>)> beginAsync)
+        : beginAsync_(std::move(beginAsync)),
+          thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+    ~Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Hands a sound to the thread; its ticket.
+    std::uint64_t Ask(Make make, bool async) {
+        const std::lock_guard lock(mutex_);
+        next_ = Job{++newest_, std::move(make), async};
+        changed_.notify_all();
+        return newest_;
+    }
+
+    // A synchronous sound once decoded, calling `idle` meanwhile; nothing when a newer sound
+    // was asked for first.
+    std::optional<std::shared_ptr<const StereoSamples>> Wait(std::uint64_t ticket,
+                                                             const std::function<void()>& idle) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (newest_ != ticket)
+                return std::nullopt;
+            if (madeTicket_ == ticket) {
+                madeTicket_ = 0;
+                return std::move(made_);
+            }
+            if (idle) {
+                lock.unlock();
+                idle();
+                lock.lock();
+            }
+            changed_.wait_for(lock, 1ms,
+                              [&] { return newest_ != ticket || madeTicket_ == ticket; });
+        }
+    }
+
+    // Runs `begin` if `ticket` is still the newest sound, before any newer one can be asked
+    // for; what it gives, or false.
+    bool IfNewest(std::uint64_t ticket, const std::function<bool()>& begin) {
+        const std::lock_guard lock(mutex_);
+        return newest_ == ticket && begin();
+    }
+
+    bool IsNewest(std::uint64_t ticket) {
+        const std::lock_guard lock(mutex_);
+        return newest_ == ticket;
+    }
+
+    // Whether a sound is still to be decoded.
+    bool Busy() {
+        const std::lock_guard lock(mutex_);
+        return next_.has_value() || working_;
+    }
+
+private:
+    struct Job {
+        std::uint64_t ticket;
+        Make make;
+        bool async;
+    };
+
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (!changed_.wait(lock, stop, [this] { return next_.has_value(); }))
+                return;
+            Job job = std::move(*next_);
+            next_.reset();
+            working_ = true;
+            lock.unlock();
+            std::shared_ptr<const StereoSamples> sound = job.make();
+            job.make = nullptr; // what it holds goes here, not under the lock
+            lock.lock();
+            working_ = false;
+            if (job.ticket == newest_) {
+                if (job.async) {
+                    beginAsync_(std::move(sound));
+                } else {
+                    made_ = std::move(sound);
+                    madeTicket_ = job.ticket;
+                }
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const std::function<void(std::shared_ptr<const StereoSamples>)> beginAsync_;
+    std::mutex mutex_; // guards everything below
+    std::condition_variable_any changed_;
+    std::uint64_t newest_ = 0; // the ticket of the sound asked for last
+    std::optional<Job> next_;  // asked for, not yet begun; a newer one replaces it
+    bool working_ = false;
+    std::shared_ptr<const StereoSamples> made_; // a synchronous sound, for its caller
+    std::uint64_t madeTicket_ = 0;
+    std::jthread thread_; // last: started once the rest is there, stopped before it goes
+};
+
+SoundOutput::SoundOutput(std::chrono::milliseconds syncLimit)
+    : syncLimit_(syncLimit), chime_(std::make_shared<const StereoSamples>(MakeChime())) {}
 
 SoundOutput::~SoundOutput() = default;
 
 void SoundOutput::Open() {
     if (stream_)
         return;
-    if (const PulseApi* api = PulseApi::Get())
+    if (const PulseApi* api = PulseApi::Get()) {
         stream_ = std::make_unique<Stream>(*api);
+        decoder_ = std::make_unique<Decoder>(
+            [this](std::shared_ptr<const StereoSamples> sound) { BeginAsync(std::move(sound)); });
+    }
 }
 
 bool SoundOutput::HasDevice() {
@@ -335,17 +450,21 @@ void SoundOutput::Play(const QString& path, unsigned flags, const std::function<
     Open();
     if (!stream_)
         return;
-    std::shared_ptr<const StereoSamples> sound;
-    QByteArray bytes;
-    // A sound file that is a FIFO or a device would block or never end.
-    if (!path.isEmpty() &&
-        ReadRegularFile(path, kMaxSoundFileBytes, bytes).status == FileRead::Read) {
-        if (std::optional<StereoSamples> decoded = DecodeWave(bytes, kRate))
-            sound = std::make_shared<const StereoSamples>(std::move(*decoded));
-    }
-    if (!sound && !(flags & SND_NODEFAULT))
-        sound = chime_;
-    Start(std::move(sound), flags, idle);
+    std::shared_ptr<const StereoSamples> fallback = (flags & SND_NODEFAULT) ? nullptr : chime_;
+    Ask(
+        [path, fallback = std::move(fallback), hook = decodeHook_] {
+            if (hook)
+                hook(path);
+            QByteArray bytes;
+            // A sound file that is a FIFO or a device would block or never end.
+            if (!path.isEmpty() &&
+                ReadRegularFile(path, kMaxSoundFileBytes, bytes).status == FileRead::Read) {
+                if (std::optional<StereoSamples> decoded = DecodeWave(bytes, kRate))
+                    return std::make_shared<const StereoSamples>(std::move(*decoded));
+            }
+            return fallback;
+        },
+        flags, idle);
 }
 
 void SoundOutput::PlaySamples(const std::vector<std::int16_t>& samples, int channels, int rate,
@@ -353,68 +472,101 @@ void SoundOutput::PlaySamples(const std::vector<std::int16_t>& samples, int chan
     Open();
     if (!stream_)
         return;
-    std::shared_ptr<const StereoSamples> sound;
-    if (std::optional<StereoSamples> converted = ConvertSamples(samples, channels, rate, kRate))
-        sound = std::make_shared<const StereoSamples>(std::move(*converted));
-    Start(std::move(sound), flags | SND_NODEFAULT, idle);
+    Ask(
+        [samples, channels, rate]() -> std::shared_ptr<const StereoSamples> {
+            if (std::optional<StereoSamples> converted =
+                    ConvertSamples(samples, channels, rate, kRate))
+                return std::make_shared<const StereoSamples>(std::move(*converted));
+            return nullptr;
+        },
+        flags, idle);
 }
 
-void SoundOutput::Start(std::shared_ptr<const StereoSamples> sound, unsigned flags,
-                        const std::function<void()>& idle) {
+void SoundOutput::Ask(Make make, unsigned flags, const std::function<void()>& idle) {
+    {
+        const Stream::Lock lock(*stream_);
+        if (stream_->state == Stream::State::Failed)
+            return;
+    }
+    const std::uint64_t ticket = decoder_->Ask(std::move(make), (flags & SND_ASYNC) != 0);
+    if (flags & SND_ASYNC)
+        return;
+    if (std::optional<std::shared_ptr<const StereoSamples>> sound = decoder_->Wait(ticket, idle))
+        PlayToEnd(std::move(*sound), ticket, idle);
+}
+
+void SoundOutput::BeginAsync(std::shared_ptr<const StereoSamples> sound) {
+    Stream& s = *stream_;
+    const Stream::Lock lock(s);
+    switch (s.state) {
+    case Stream::State::Opening:
+        // Played once the stream is ready, unless that takes too long.
+        s.pending = std::move(sound);
+        s.pendingUntil = Clock::now() + kAsyncOpenWait;
+        break;
+    case Stream::State::Ready:
+        s.Begin(std::move(sound), !s.tailIsDone);
+        s.tailIsDone = false;
+        break;
+    case Stream::State::Failed:
+        break;
+    }
+}
+
+void SoundOutput::PlayToEnd(std::shared_ptr<const StereoSamples> sound, std::uint64_t ticket,
+                            const std::function<void()>& idle) {
     Stream& s = *stream_;
     const std::size_t samples = sound ? sound->size() : 0;
     {
         const Stream::Lock lock(s);
         if (s.state == Stream::State::Failed)
             return;
-        if (s.state == Stream::State::Opening) {
-            if (flags & SND_ASYNC) {
-                // Played once the stream is ready, unless that takes too long.
-                s.pending = std::move(sound);
-                s.pendingUntil = Clock::now() + kAsyncOpenWait;
-                return;
-            }
-            s.pending.reset();
-        }
+        s.pending.reset();
     }
 
-    if (!(flags & SND_ASYNC)) {
-        const auto deadline = Clock::now() + kSyncOpenWait;
-        for (;;) {
-            {
-                const Stream::Lock lock(s);
-                if (s.state == Stream::State::Failed)
-                    return;
-                if (s.state == Stream::State::Ready)
-                    break;
-            }
-            if (Clock::now() >= deadline)
+    const auto openDeadline = Clock::now() + kSyncOpenWait;
+    for (;;) {
+        {
+            const Stream::Lock lock(s);
+            if (s.state == Stream::State::Failed)
                 return;
-            if (idle)
-                idle();
-            std::this_thread::sleep_for(1ms);
+            if (s.state == Stream::State::Ready)
+                break;
         }
-    }
-
-    {
-        const Stream::Lock lock(s);
-        if (s.state != Stream::State::Ready)
+        if (Clock::now() >= openDeadline)
             return;
-        s.Begin(std::move(sound), !s.tailIsDone);
-        s.tailIsDone = false;
+        if (idle)
+            idle();
+        std::this_thread::sleep_for(1ms);
     }
-    if (flags & SND_ASYNC)
+
+    // A sound asked for from `idle` meanwhile goes first, and this one is not heard.
+    if (!decoder_->IfNewest(ticket, [&s, &sound] {
+            const Stream::Lock lock(s);
+            if (s.state != Stream::State::Ready)
+                return false;
+            s.Begin(std::move(sound), !s.tailIsDone);
+            s.tailIsDone = false;
+            return true;
+        }))
         return;
 
-    const auto deadline = Clock::now() + Duration(samples) + kSyncMargin;
+    const auto begun = Clock::now();
+    const auto stalled = begun + Duration(samples) + kSyncMargin;
+    const auto cutOff = begun + syncLimit_;
     for (;;) {
+        // A sound asked for from `idle` has cut this one.
+        if (!decoder_->IsNewest(ticket))
+            return;
         {
             const Stream::Lock lock(s);
             if (s.state != Stream::State::Ready)
                 return;
             if (s.LeftToHear() <= kSyncLead)
                 break;
-            if (Clock::now() > deadline) { // a stalled server must not hang the program
+            // A stalled server, or a sound too long to wait for, must not hang the program.
+            const auto now = Clock::now();
+            if (now > stalled || now >= cutOff) {
                 s.Begin(nullptr, true);
                 break;
             }
@@ -432,11 +584,13 @@ void SoundOutput::WaitUntilQuiet(int maxMs) {
         return;
     const auto deadline = Clock::now() + std::chrono::milliseconds(maxMs);
     while (Clock::now() < deadline) {
+        // A sound still being decoded is yet to be heard.
+        const bool decoding = decoder_->Busy();
         {
             const Stream::Lock lock(*stream_);
             if (stream_->state != Stream::State::Ready)
                 return;
-            if (stream_->LeftToHear() <= 0us)
+            if (!decoding && stream_->LeftToHear() <= 0us)
                 break;
         }
         std::this_thread::sleep_for(2ms);
@@ -452,6 +606,10 @@ void SoundOutput::StallFeeder(std::chrono::milliseconds stall) {
         return;
     const Stream::Lock lock(*stream_);
     std::this_thread::sleep_for(stall);
+}
+
+void SoundOutput::OnDecode(std::function<void(const QString& path)> hook) {
+    decodeHook_ = std::move(hook);
 }
 
 } // namespace wl

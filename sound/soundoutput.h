@@ -12,6 +12,10 @@
 
 namespace wl {
 
+// The longest a synchronous sound is waited for: one that plays longer is cut off there, so
+// a long file cannot hold the window.
+inline constexpr std::chrono::milliseconds kSyncSoundLimit{15000};
+
 // Plays sounds through one output stream kept open for the whole run, so a sound starts
 // without the cost of opening a device and sounds played in turn join up.
 //
@@ -21,8 +25,9 @@ namespace wl {
 // rather than waiting behind it, so it starts at once.
 class SoundOutput {
 public:
-    // Opens nothing yet: the sound library is loaded by Open() or the first Play().
-    SoundOutput();
+    // Opens nothing yet: the sound library is loaded by Open() or the first Play(). A
+    // synchronous sound is cut off after `syncLimit`.
+    explicit SoundOutput(std::chrono::milliseconds syncLimit = kSyncSoundLimit);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
@@ -33,10 +38,14 @@ public:
     // Whether the output opened, waiting up to two seconds for it.
     bool HasDevice();
 
-    // Plays a wave file. SND_ASYNC returns at once while the sound plays on; SND_SYNC
-    // returns as the sound ends, calling `idle` about every millisecond meanwhile so the
-    // caller can repaint. Every call ends a sound still playing. A missing or unplayable
-    // file is silent with SND_NODEFAULT and plays a short chime without it.
+    // Plays a wave file. The file is read and decoded on a thread of its own, so a large
+    // one never holds the caller: SND_ASYNC returns at once and the sound starts once
+    // decoded; SND_SYNC returns as the sound ends, or once it has played for the sync limit,
+    // calling `idle` about every millisecond meanwhile (while it decodes too) so the caller
+    // can repaint. Every call ends a sound still playing, and a sound still being decoded is
+    // dropped unheard, so sounds are never heard out of the order they were asked for. A
+    // missing or unplayable file is silent with SND_NODEFAULT and plays a short chime without
+    // it. Called from one thread (the program's), or from `idle` within a call on it.
     //
     // An asynchronous sound waits up to two seconds for an output still opening (or until
     // a newer sound replaces it); a synchronous one at most 200 ms, then it is not heard.
@@ -56,14 +65,26 @@ public:
     // might: for tests and benchmarks of how much the server's buffer bridges.
     void StallFeeder(std::chrono::milliseconds stall);
 
+    // Calls `hook` with the path of each file played from now on, on the thread that
+    // decodes it, before it is read: for tests and benchmarks that hold a decode while
+    // something else happens, or time it.
+    void OnDecode(std::function<void(const QString& path)> hook);
+
 private:
     struct Stream;
+    class Decoder;
+    using Make = std::function<std::shared_ptr<const StereoSamples>()>;
 
-    void Start(std::shared_ptr<const StereoSamples> sound, unsigned flags,
-               const std::function<void()>& idle);
+    void Ask(Make make, unsigned flags, const std::function<void()>& idle);
+    void BeginAsync(std::shared_ptr<const StereoSamples> sound);
+    void PlayToEnd(std::shared_ptr<const StereoSamples> sound, std::uint64_t ticket,
+                   const std::function<void()>& idle);
 
-    std::unique_ptr<Stream> stream_; // null until opened; stays while the program runs
+    std::chrono::milliseconds syncLimit_;
     std::shared_ptr<const StereoSamples> chime_;
+    std::function<void(const QString&)> decodeHook_;
+    std::unique_ptr<Stream> stream_;   // null until opened; stays while the program runs
+    std::unique_ptr<Decoder> decoder_; // with the stream; goes first, as it starts sounds on it
 };
 
 } // namespace wl

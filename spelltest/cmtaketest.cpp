@@ -41,6 +41,9 @@ void TSpellWindow::CmTakeTest() {
     for (;;) {
         std::optional<QString> answer;
         for (const TestCue& cue : cues) {
+            // Closed during a sound: the test ends as if cancelled, with nothing recorded.
+            if (closed_)
+                return;
             switch (cue.kind) {
             case TestCue::NoWords:
                 Warn(host_, this,
@@ -105,7 +108,8 @@ void TSpellWindow::PlayWordPrompt(QString& askedWord, const QString& word) {
     PrepareWord(host_, settings_.WavePath, word);
     PlaySound(host_, settings_.WavePath + QStringLiteral("wordis.wav"), SND_SYNC);
     askedWord = word;
-    PlayWord(host_, settings_.WavePath, word);
+    if (!closed_)
+        PlayWord(host_, settings_.WavePath, word);
 }
 
 void TSpellWindow::PlayRightSound(int index) {

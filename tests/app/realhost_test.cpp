@@ -1,12 +1,16 @@
 // The program's real host services on their own: message boxes and dialogs answered by real
 // keys through their own modal loops, and input held back while a sound plays to its end.
+#include "decodegate.h"
 #include "giveup.h"
+#include "hangguard.h"
 #include "hostflags.h"
 #include "keydriver.h"
 #include "realhost.h"
 #include "silentserver.h"
+#include "waitfor.h"
 #include "wavefixture.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -17,10 +21,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace wl;
@@ -203,5 +210,172 @@ TEST(RealHostSound, KeysAndClicksDuringASynchronousSoundAreDropped) {
         c.send(target);
         EXPECT_EQ(target.*c.count, 1);
         target.keys = target.clicks = 0;
+    }
+}
+
+namespace {
+
+// The program's real host, cutting its synchronous sounds off early and letting a test hold
+// a decode.
+class GatedHost final : public RealHost {
+public:
+    GatedHost() : RealHost(std::chrono::milliseconds(300)) {}
+    using RealHost::Output;
+};
+
+// A top-level window that counts the close events it takes, and takes them.
+class CloseCounter final : public QWidget {
+public:
+    int closes = 0;
+    bool painted = false;
+    std::function<void()> onPaint;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closes;
+        event->accept();
+    }
+    void paintEvent(QPaintEvent*) override {
+        painted = true;
+        if (onPaint)
+            onPaint();
+    }
+};
+
+} // namespace
+
+// A request to close a window while a synchronous sound plays is held, not lost: the window
+// stays open and takes no close event until the sound has ended, and then it closes.
+TEST(RealHostSound, ACloseRequestDuringASynchronousSoundClosesTheWindowWhenItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget&)> close;
+    };
+    const Case cases[] = {
+        // As the window manager's close button and Alt+F4 ask.
+        {"from the window system", [](QWidget& w) { w.windowHandle()->close(); }},
+        {"by the program", [](QWidget& w) { w.close(); }},
+    };
+    QTemporaryDir dir;
+    const QString tone = dir.filePath(QStringLiteral("wordis.wav"));
+    ASSERT_TRUE(WriteToneWav(tone, 60000));
+    const SilentSoundServer silent;
+    ASSERT_TRUE(silent.ok());
+    GatedHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseCounter target;
+        target.resize(200, 100);
+        target.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+        GateOn gate(host.Output(), QStringLiteral("wordis.wav"));
+        bool sent = false;
+        bool openWhenSent = false;
+        int closesWhenSent = -1;
+        // Once the sound is in the output's hands, the close is asked for; the sound goes on
+        // only after that.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (sent || !gate->Entered())
+                return;
+            sent = true;
+            c.close(target);
+            QCoreApplication::processEvents();
+            openWhenSent = target.isVisible();
+            closesWhenSent = target.closes;
+            gate->Open();
+        });
+        poll.start(1);
+        host.sndPlaySound(tone, SND_SYNC);
+        poll.stop();
+        ASSERT_TRUE(sent) << "the close was never asked for while the sound played";
+        EXPECT_TRUE(gate->OpenedInTime());
+        EXPECT_TRUE(openWhenSent) << "the window closed during the sound";
+        EXPECT_EQ(closesWhenSent, 0);
+        EXPECT_FALSE(target.isVisible()) << "the window was not closed after the sound";
+        EXPECT_EQ(target.closes, 1);
+    }
+}
+
+// A large sound is decoded beside the window: it repaints while the decode is held, whether
+// the call waits for the sound or not.
+TEST(RealHostSound, TheWindowPaintsWhileALargeSoundDecodes) {
+    struct Case {
+        const char* name;
+        unsigned flags;
+    };
+    const Case cases[] = {{"sync", SND_SYNC}, {"async", SND_ASYNC}};
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.wav"));
+    ASSERT_TRUE(WriteToneWav(large, 5 * 60 * 1000)); // 13 MB
+    const SilentSoundServer silent;
+    ASSERT_TRUE(silent.ok());
+    GatedHost host;
+    CloseCounter window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GateOn gate(host.Output(), QStringLiteral("large.wav"));
+        bool paintedWhileHeld = false;
+        window.onPaint = [&] {
+            if (gate->Entered() && !gate->OpenedInTime()) {
+                paintedWhileHeld = true;
+                gate->Open();
+            }
+        };
+        // Asks for a paint once the decode is under way.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (gate->Entered())
+                window.update();
+        });
+        poll.start(1);
+        const HangGuard guard(std::string("a large sound, ") + c.name, std::chrono::seconds(30));
+        host.sndPlaySound(large, c.flags);
+        EXPECT_TRUE(WaitFor([&] { return paintedWhileHeld; }, 10000));
+        poll.stop();
+        window.onPaint = nullptr;
+        EXPECT_TRUE(gate->OpenedInTime());
+        EXPECT_NE(gate->Decoder(), std::this_thread::get_id());
+    }
+}
+
+// A message box is wide enough for its caption in a window manager's bold title font, beside
+// the window's icon and three buttons, each about as wide as a title bar is high: a caption
+// longer than the text, as the program's are, is not cut.
+TEST(RealHostMessageBox, IsWideEnoughForItsCaption) {
+    struct Case {
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Correct Spelling", "\nThe Correct Spelling Is:\n\ngo"},
+        {"Wordlark could not keep the score", "No."},
+        {"File Error", "Unable to open 'WORDLARK.BMP'"},
+    };
+    RealHost host;
+    Owner owner;
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    const int bar = metrics.height() + 4;
+    for (const Case& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        SCOPED_TRACE(c.caption);
+        int width = 0;
+        KeyDriver keys;
+        keys.In(caption, [&width] {
+            width = QApplication::activeModalWidget()->width();
+            KeyDriver::Key(Qt::Key_Return);
+        });
+        keys.Start();
+        const GiveUp giveUp;
+        host.MessageBox(&owner, QString::fromUtf8(c.text), caption, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_TRUE(keys.Done());
+        EXPECT_FALSE(giveUp.Fired());
+        EXPECT_GE(width, metrics.horizontalAdvance(caption) + 4 * bar)
+            << "caption " << metrics.horizontalAdvance(caption) << " px, bar " << bar << " px";
     }
 }

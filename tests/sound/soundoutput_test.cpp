@@ -3,6 +3,7 @@
 //     eval "$(scripts/start-test-audio.sh)"
 
 #include "audioanalysis.h"
+#include "decodegate.h"
 #include "hangguard.h"
 #include "hostflags.h"
 #include "silentserver.h"
@@ -15,10 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <thread>
@@ -288,6 +292,124 @@ TEST_F(SoundOutputTest, AFileOverFiftyMegabytesIsUnplayable) {
     ASSERT_FALSE(tones.empty());
     // the chime, rising, not the file's 440 Hz
     EXPECT_GT(tones.front().freq, 600) << describeTones(tones);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sounds are read and decoded beside the caller, and only the newest asked for is heard.
+
+struct Beside {
+    const char* name;
+    unsigned flags;
+};
+void PrintTo(const Beside& b, std::ostream* os) {
+    *os << b.name;
+}
+
+class DecodeBeside : public SoundOutputTest, public ::testing::WithParamInterface<Beside> {};
+
+// The caller goes on while a sound decodes: an asynchronous one returns before its decode is
+// let go, and a synchronous one calls back (the window repaints) while it is held.
+TEST_P(DecodeBeside, TheCallerGoesOnWhileASoundDecodes) {
+    const ToneFile tone{440, 0.4, 22050, 16, 1};
+    const QString path = fixture(tone, QString::fromUtf8(GetParam().name));
+    GateOn gate(*sound_, path);
+    bool returnedBeforeDecode = false;
+    const Recording r = record(
+        [&] {
+            sound_->Play(path, GetParam().flags, [&gate] {
+                if (gate->Entered())
+                    gate->Open();
+            });
+            returnedBeforeDecode = !gate->OpenedInTime();
+            ASSERT_TRUE(gate->WaitEntered()) << "the sound was never decoded";
+            gate->Open();
+        },
+        700ms);
+    EXPECT_TRUE(gate->OpenedInTime()) << "the decode waited for a caller that was not there";
+    EXPECT_NE(gate->Decoder(), std::this_thread::get_id());
+    if (GetParam().flags & SND_ASYNC) {
+        EXPECT_TRUE(returnedBeforeDecode);
+    }
+    const std::vector<Tone> tones = findTones(r);
+    ASSERT_EQ(tones.size(), 1u) << describeTones(tones);
+    EXPECT_NEAR(tones[0].freq, tone.freq, tone.freq * 0.03);
+    EXPECT_NEAR(tones[0].length(), tone.seconds, kLengthTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeBeside,
+                         ::testing::Values(Beside{"async", SND_ASYNC}, Beside{"sync", SND_SYNC}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DecodeReplaced : public SoundOutputTest, public ::testing::WithParamInterface<Beside> {};
+
+// A sound asked for while an older one is still being decoded is the only one heard: the
+// older one, decoded after it was replaced, never plays, before the newer one or after it.
+TEST_P(DecodeReplaced, ANewerSoundDropsOneStillBeingDecoded) {
+    const ToneFile older{440, 1.0, 22050, 16, 1};
+    const ToneFile newer{880, 0.3, 16000, 16, 2};
+    const QString olderPath = fixture(older, QStringLiteral("older"));
+    const QString newerPath = fixture(newer);
+    GateOn gate(*sound_, olderPath);
+    const Recording r = record(
+        [&] {
+            sound_->Play(olderPath, SND_ASYNC);
+            ASSERT_TRUE(gate->WaitEntered());
+            // The older decode goes on only once the newer sound has been asked for.
+            sound_->Play(newerPath, GetParam().flags, [&gate] { gate->Open(); });
+            gate->Open();
+        },
+        1300ms);
+    EXPECT_TRUE(gate->OpenedInTime());
+    const std::vector<Tone> tones = findTones(r);
+    ASSERT_EQ(tones.size(), 1u) << describeTones(tones);
+    EXPECT_NEAR(tones[0].freq, newer.freq, newer.freq * 0.03) << describeTones(tones);
+    EXPECT_NEAR(tones[0].length(), newer.seconds, kLengthTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecodeReplaced,
+                         ::testing::Values(Beside{"async", SND_ASYNC}, Beside{"sync", SND_SYNC}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A synchronous sound longer than the limit is cut off there and the call returns: a file,
+// and speech made by the program.
+TEST_F(SoundOutputTest, ASynchronousSoundIsCutOffAtTheLimit) {
+    constexpr double seconds = 20;
+    const ToneFile tone{523, seconds, 22050, 16, 1};
+    const QString path = fixture(tone);
+    std::vector<std::int16_t> speech(std::size_t(22050 * seconds));
+    for (std::size_t i = 0; i < speech.size(); ++i)
+        speech[i] = std::int16_t(
+            std::lround(16000 * std::sin(2 * std::numbers::pi * 660 * double(i) / 22050)));
+    struct Case {
+        const char* name;
+        double freq;
+        std::function<void(SoundOutput&, const std::function<void()>&)> play;
+    };
+    const Case cases[] = {
+        {"file", tone.freq,
+         [&path](SoundOutput& s, const std::function<void()>& idle) {
+             s.Play(path, SND_SYNC, idle);
+         }},
+        {"samples", 660,
+         [&speech](SoundOutput& s, const std::function<void()>& idle) {
+             s.PlaySamples(speech, 1, 22050, SND_SYNC, idle);
+         }},
+    };
+    SoundOutput capped(300ms);
+    ASSERT_TRUE(capped.HasDevice());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int idles = 0;
+        const Recording r = record([&] {
+            const HangGuard guard(std::string("a capped synchronous sound, ") + c.name, 15s);
+            c.play(capped, [&idles] { ++idles; });
+        });
+        EXPECT_GT(idles, 0);
+        const std::vector<Tone> tones = findTones(r);
+        ASSERT_EQ(tones.size(), 1u) << describeTones(tones);
+        EXPECT_NEAR(tones[0].freq, c.freq, c.freq * 0.03);
+        EXPECT_LT(tones[0].length(), seconds / 2) << "the sound was not cut off";
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +40,26 @@ public:
 private:
     int fd_ = -1;
     bool ok_ = false;
+};
+
+// A silent server that the sound output of this process is pointed at while it lives: an
+// output opened meanwhile waits for it for good, so every sound is decoded, each synchronous
+// one waits its longest for the output to open, and nothing is heard.
+class SilentSoundServer {
+public:
+    SilentSoundServer() : server_(dir_.filePath(QStringLiteral("native"))) {
+        qputenv("PULSE_SERVER",
+                "unix:" + QFile::encodeName(dir_.filePath(QStringLiteral("native"))));
+    }
+    ~SilentSoundServer() { qputenv("PULSE_SERVER", old_); }
+    SilentSoundServer(const SilentSoundServer&) = delete;
+    SilentSoundServer& operator=(const SilentSoundServer&) = delete;
+    bool ok() const { return dir_.isValid() && server_.ok(); }
+
+private:
+    QByteArray old_ = qgetenv("PULSE_SERVER");
+    QTemporaryDir dir_;
+    SilentServer server_;
 };
 
 } // namespace wl::test

@@ -21,7 +21,7 @@ inline QByteArray ToneWave(int ms) {
         const quint32 le = qToLittleEndian(v);
         wav.append(reinterpret_cast<const char*>(&le), sizeof le);
     };
-    const auto frames = quint32(kRate * ms / 1000);
+    const auto frames = quint32(qint64(kRate) * ms / 1000);
     const quint32 dataBytes = frames * 2;
     wav += "RIFF";
     put32(36 + dataBytes);
