@@ -88,8 +88,8 @@ TEST(TakeTestClose, ClosingTheWindowDuringASoundEndsTheTestWithNothingRecorded) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WindowRun run(QuietSettings(QStringLiteral("Sarah"), QStringLiteral("week1")),
-                      {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\n"}},
-                      {QStringLiteral("logs")});
+                      {{QStringLiteral("lists/week1.lst"), "cat\r\ndog\r\n"},
+                       {QStringLiteral("logs/Sarah.log"), ""}}); // a child Wordlark knows
         run.host.OnDialog([](QDialog& d) { PressOk(d); });
         for (const QString& answer : c.answers)
             run.host.OnDialog(Answer(answer));
@@ -108,8 +108,7 @@ TEST(TakeTestClose, ClosingTheWindowDuringASoundEndsTheTestWithNothingRecorded) 
         ASSERT_GT(closedAt, 0u) << "the sound was never played";
         // Nothing after the sound the window closed in: no word, dialog, box or fanfare.
         ASSERT_EQ(run.host.calls.size(), closedAt);
-        EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.log")))
-            << ReadFile(QStringLiteral("logs/Sarah.log")).toStdString();
+        EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), QByteArray());
     }
 }
 
