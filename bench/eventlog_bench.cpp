@@ -2,11 +2,11 @@
 // very long one, each beside `wc -l` on the same file in the same run. Each figure is printed
 // as a row (benchrow.h) for scripts/bench.sh to gather into one table.
 #include "benchrow.h"
-#include "logfile.h"
-#include "logtrim.h"
-#include "logview.h"
-#include "transferdata.h"
-#include "tviewlogdlg.h"
+#include "core/app/transferdata.h"
+#include "core/eventlog/logfile.h"
+#include "core/eventlog/logtrim.h"
+#include "core/eventlog/logview.h"
+#include "gui/eventlog/tviewlogdlg.h"
 
 #include <QApplication>
 #include <QDateTime>

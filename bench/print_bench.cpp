@@ -4,9 +4,9 @@
 // how long the window can go unpainted and Cancel untaken. Each figure is printed as a
 // row (benchrow.h) for scripts/bench.sh to gather into one table.
 #include "benchrow.h"
-#include "eventlogdocument.h"
-#include "logview.h"
-#include "pagedocument.h"
+#include "core/eventlog/logview.h"
+#include "print/eventlogdocument.h"
+#include "print/pagedocument.h"
 
 #include <QDateTime>
 #include <QFileInfo>

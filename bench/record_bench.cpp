@@ -13,8 +13,8 @@
 // Each median is printed as a row (benchrow.h) for scripts/bench.sh; the spread as a note.
 
 #include "benchrow.h"
-#include "pulsecapture.h"
-#include "takeprocess.h"
+#include "sound/pulsecapture.h"
+#include "sound/takeprocess.h"
 
 #include <QCoreApplication>
 #include <QProcess>

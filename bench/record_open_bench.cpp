@@ -12,9 +12,9 @@
 // a note.
 
 #include "benchrow.h"
-#include "scriptedhost.h"
-#include "takeprocess.h"
-#include "windowrun.h"
+#include "sound/takeprocess.h"
+#include "support/scriptedhost.h"
+#include "support/windowrun.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 //
 // Each figure is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table.
 #include "benchrow.h"
-#include "capture.h"
-#include "fileutil.h"
-#include "hostservices.h"
-#include "spellwindow.h"
+#include "core/app/fileutil.h"
+#include "core/app/hostservices.h"
+#include "gui/app/spellwindow.h"
+#include "sound/capture.h"
 
 #include <QApplication>
 #include <QDir>

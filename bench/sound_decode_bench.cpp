@@ -9,11 +9,11 @@
 //
 // Each median is printed as a row (benchrow.h) for scripts/bench.sh, the spread as a note.
 
-#include "audioanalysis.h"
 #include "benchrow.h"
-#include "hostflags.h"
-#include "soundoutput.h"
-#include "wavedecode.h"
+#include "core/app/hostflags.h"
+#include "sound/soundoutput.h"
+#include "sound/wavedecode.h"
+#include "support/audioanalysis.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -17,10 +17,10 @@
 // Each median is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table,
 // its spread as a note.
 
-#include "audioanalysis.h"
 #include "benchrow.h"
-#include "hostflags.h"
-#include "soundoutput.h"
+#include "core/app/hostflags.h"
+#include "sound/soundoutput.h"
+#include "support/audioanalysis.h"
 
 #include <QTemporaryDir>
 

@@ -10,13 +10,13 @@
 //
 // Each figure is printed as a row (benchrow.h) for scripts/bench.sh to gather into one table.
 
-#include "audioanalysis.h"
 #include "benchrow.h"
-#include "hostflags.h"
-#include "scriptedhost.h"
-#include "soundoutput.h"
-#include "tonesounds.h"
-#include "windowrun.h"
+#include "core/app/hostflags.h"
+#include "sound/soundoutput.h"
+#include "support/audioanalysis.h"
+#include "support/scriptedhost.h"
+#include "support/tonesounds.h"
+#include "support/windowrun.h"
 
 #include <QApplication>
 #include <QCoreApplication>

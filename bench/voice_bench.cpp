@@ -11,11 +11,11 @@
 //
 // Each median is printed as a row (benchrow.h) for scripts/bench.sh, its spread as a note.
 
-#include "audioanalysis.h"
 #include "benchrow.h"
-#include "hostflags.h"
-#include "soundoutput.h"
-#include "voice.h"
+#include "core/app/hostflags.h"
+#include "sound/soundoutput.h"
+#include "sound/voice.h"
+#include "support/audioanalysis.h"
 
 #include <QTemporaryDir>
 

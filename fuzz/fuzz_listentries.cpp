@@ -1,7 +1,7 @@
 // The list entry reader on any bytes: entries are never longer than 19
 // characters and hold no line ends, and each entry's bytes are what it reads as,
 // so an entry left as it was is written back as it stood.
-#include "listfile.h"
+#include "core/lists/listfile.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 // Reset on any bytes: the trimmed log holds exactly the newest entries that View
 // saw before, no more than asked for.
-#include "logtrim.h"
-#include "logview.h"
+#include "core/eventlog/logtrim.h"
+#include "core/eventlog/logview.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The view-log reader on any bytes: one tab-parted row of five fields per entry,
 // and the average row forms for every log.
-#include "logview.h"
+#include "core/eventlog/logview.h"
 
 #include <QFile>
 #include <QTemporaryDir>

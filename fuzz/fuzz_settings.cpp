@@ -1,5 +1,5 @@
 // The settings reader on any bytes: no crash, no hang, values as the rules say.
-#include "settingsfile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QBuffer>
 

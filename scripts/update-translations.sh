@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 lupdate=/usr/lib/qt6/bin/lupdate
-dirs=(app settings lists spelltest eventlog recording print sound resources)
-includes=()
-for d in "${dirs[@]}"; do includes+=(-I "$d"); done
+dirs=(src resources)
+includes=(-I src)
 
 # Positions in the sources are left out, so moving code leaves the files as they are.
 refresh() { # ts-file [lupdate options...]

@@ -79,6 +79,8 @@ record_with_enter() {
     a11y dump 2>/dev/null | grep -qF "progress bar 'Input level'" ||
         fail "expected a progress bar named 'Input level' in Record Words"
     import -window root "$CASE_DIR/record-words.png"
+    local started finished
+    started=$(date +%s.%N)
     key Return
     expect_focus "push button" Stop "once Enter started recording"
     import -window root "$CASE_DIR/recording.png"
@@ -86,13 +88,15 @@ record_with_enter() {
     sleep 1
     key Return
     wait_file "$WORK/sounds/go.wav" "Enter stopped recording"
+    finished=$(date +%s.%N)
     expect_focus tree Words "once the take was saved"
     key Escape
     wait_window_gone "$RECORD" "Esc"
     expect_back_to_main "Esc closes Record Words"
     quit_app
-    # A steady sine has nothing to trim: the whole take, about a second.
-    expect_wave "$WORK/sounds/go.wav" 0.8 3.0
+    # A steady sine has nothing to trim: the whole take, at least the second between the
+    # keys and no longer than from the first key to the file, however slow the machine.
+    expect_wave "$WORK/sounds/go.wav" 0.8 "$(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.2f", b - a }')"
     local others
     others="$(ls "$WORK/sounds" | grep -vx go.wav || true)"
     [ -z "$others" ] || fail "expected only go.wav in sounds/; there is also: $others"

@@ -1,9 +1,9 @@
 // Files the program replaces are either the old one or the new one, whole, even
 // when the process is killed in the middle of writing or the disk fails.
-#include "fileutil.h"
-#include "logfile.h"
-#include "scratchdisk.h"
-#include "workdir.h"
+#include "core/app/fileutil.h"
+#include "core/eventlog/logfile.h"
+#include "support/scratchdisk.h"
+#include "support/workdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Files on disk may hold anything. No reader may crash, hang, or keep more than
 // the file's own size in memory.
-#include "listfile.h"
-#include "logtrim.h"
-#include "logview.h"
-#include "settingsfile.h"
-#include "workdir.h"
+#include "core/eventlog/logtrim.h"
+#include "core/eventlog/logview.h"
+#include "core/lists/listfile.h"
+#include "core/settings/settingsfile.h"
+#include "support/workdir.h"
 
 #include <QRandomGenerator>
 

@@ -1,18 +1,18 @@
 // Files that are no regular files: a FIFO would block a reader for good, a device
 // such as /dev/zero never ends, and a socket cannot be read at all. Every reader
 // refuses them at once, as it refuses a missing file, and the catalogue skips them.
-#include "filelock.h"
-#include "fileutil.h"
-#include "hangguard.h"
-#include "hostflags.h"
-#include "listfile.h"
-#include "logfile.h"
-#include "logtrim.h"
-#include "logview.h"
-#include "settingsfile.h"
-#include "soundoutput.h"
-#include "specialfiles.h"
-#include "workdir.h"
+#include "core/app/filelock.h"
+#include "core/app/fileutil.h"
+#include "core/app/hostflags.h"
+#include "core/eventlog/logfile.h"
+#include "core/eventlog/logtrim.h"
+#include "core/eventlog/logview.h"
+#include "core/lists/listfile.h"
+#include "core/settings/settingsfile.h"
+#include "sound/soundoutput.h"
+#include "support/hangguard.h"
+#include "support/specialfiles.h"
+#include "support/workdir.h"
 
 #include <gtest/gtest.h>
 

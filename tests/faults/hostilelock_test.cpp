@@ -2,13 +2,13 @@
 // blocking open and reads it to its first line end, so a FIFO would hang it, a link
 // to /dev/zero would fill the memory, and a folder would stand as a lock for good.
 // Every writer that takes a lock refuses them at once and touches nothing.
-#include "filelock.h"
-#include "fileutil.h"
-#include "hangguard.h"
-#include "logfile.h"
-#include "logtrim.h"
-#include "specialfiles.h"
-#include "workdir.h"
+#include "core/app/filelock.h"
+#include "core/app/fileutil.h"
+#include "core/eventlog/logfile.h"
+#include "core/eventlog/logtrim.h"
+#include "support/hangguard.h"
+#include "support/specialfiles.h"
+#include "support/workdir.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,8 +3,8 @@
 // at once, as for a missing file. The warning's beep is the sign, heard in a recording
 // of the test sound server's sink: the program is killed once it has sounded, since its
 // warning box waits for a person.
-#include "audioanalysis.h"
-#include "workdir.h"
+#include "support/audioanalysis.h"
+#include "support/workdir.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>

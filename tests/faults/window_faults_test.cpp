@@ -1,8 +1,8 @@
 // What the user sees when the disk fails under the program's own writes.
-#include "hangguard.h"
-#include "scratchdisk.h"
-#include "trashhome.h"
-#include "windowrun.h"
+#include "support/hangguard.h"
+#include "support/scratchdisk.h"
+#include "support/trashhome.h"
+#include "support/windowrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -23,7 +23,7 @@ cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 ||
 # Every file the install must lay out.
 expected=(
     bin/wordlark
-    lib/wordlark/wordlark-printer.so
+    lib/wordlark/wordlark-qtprintsupport.so
     share/applications/org.wordlark.Wordlark.desktop
     share/metainfo/org.wordlark.Wordlark.metainfo.xml
     share/icons/hicolor/scalable/apps/org.wordlark.Wordlark.svg

@@ -1,11 +1,11 @@
 // The printed pages, read back out of PDF files by poppler.
-#include "eventlogdocument.h"
-#include "logview.h"
-#include "pagedocument.h"
-#include "pdftext.h"
-#include "scratchdisk.h"
-#include "spellinglistdocument.h"
-#include "workdir.h"
+#include "core/eventlog/logview.h"
+#include "print/eventlogdocument.h"
+#include "print/pagedocument.h"
+#include "print/spellinglistdocument.h"
+#include "support/pdftext.h"
+#include "support/scratchdisk.h"
+#include "support/workdir.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -2,12 +2,12 @@
 // of the sink, what a listener would have heard. Needs a server with that sink:
 //     eval "$(scripts/start-test-audio.sh)"
 
-#include "audioanalysis.h"
-#include "decodegate.h"
-#include "hangguard.h"
-#include "hostflags.h"
-#include "silentserver.h"
-#include "soundoutput.h"
+#include "core/app/hostflags.h"
+#include "sound/soundoutput.h"
+#include "support/audioanalysis.h"
+#include "support/decodegate.h"
+#include "support/hangguard.h"
+#include "support/silentserver.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The voice itself, without an output: needs libespeak-ng and its English voice installed, as
 // scripts/install-deps.sh does.
-#include "voice.h"
+#include "sound/voice.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // Wave files of every kind the program plays, decoded and converted to the output's format,
 // and the bounds that keep a hostile file from taking the machine's memory.
-#include "audioanalysis.h"
-#include "wavedecode.h"
+#include "sound/wavedecode.h"
+#include "support/audioanalysis.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Whether a wave file has sound, told from its headers alone: a list of thousands of
 // recordings is looked over without reading one sample.
-#include "wavedecode.h"
+#include "sound/wavedecode.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "audioanalysis.h"
+#include "support/audioanalysis.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "keydriver.h"
+#include "support/keydriver.h"
 
 #include <QAccessible>
 #include <QApplication>

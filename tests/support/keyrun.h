@@ -1,9 +1,9 @@
 #pragma once
 
-#include "keydriver.h"
-#include "realhost.h"
-#include "trashhome.h"
-#include "windowrun.h"
+#include "gui/app/realhost.h"
+#include "support/keydriver.h"
+#include "support/trashhome.h"
+#include "support/windowrun.h"
 
 #include <memory>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagedocument.h"
+#include "print/pagedocument.h"
 
 #include <QPainter>
 #include <QString>

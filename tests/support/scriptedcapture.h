@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture.h"
+#include "sound/capture.h"
 
 #include <deque>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "scriptedhost.h"
+#include "support/scriptedhost.h"
 
-#include "fileutil.h"
+#include "core/app/fileutil.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "hostservices.h"
-#include "qtprinters.h"
-#include "randomsource.h"
-#include "scriptedcapture.h"
+#include "core/app/hostservices.h"
+#include "core/app/randomsource.h"
+#include "support/qtprinters.h"
+#include "support/scriptedcapture.h"
 
 #include <QDialog>
 

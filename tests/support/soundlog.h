@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture.h"
-#include "hostservices.h"
-#include "qtprinters.h"
+#include "core/app/hostservices.h"
+#include "sound/capture.h"
+#include "support/qtprinters.h"
 
 #include <QDateTime>
 

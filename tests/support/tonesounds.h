@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audioanalysis.h"
+#include "support/audioanalysis.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "scriptedhost.h"
-#include "settingsfile.h"
-#include "spellwindow.h"
-#include "testsession.h"
-#include "workdir.h"
+#include "core/settings/settingsfile.h"
+#include "core/spelltest/testsession.h"
+#include "gui/app/spellwindow.h"
+#include "support/scriptedhost.h"
+#include "support/workdir.h"
 
 #include <QDir>
 #include <QStringList>

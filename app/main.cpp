@@ -1,5 +1,0 @@
-#include "wordlarkapp.h"
-
-int main(int argc, char** argv) {
-    return wl::RunWordlark(argc, argv);
-}

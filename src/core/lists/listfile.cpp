@@ -1,0 +1,175 @@
+#include "core/lists/listfile.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace wl {
+
+namespace {
+
+constexpr char kCtrlZ = '\x1a';
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xef\xbb\xbf");
+const QByteArray kUtf16LeBom = QByteArrayLiteral("\xff\xfe");
+const QByteArray kUtf16BeBom = QByteArrayLiteral("\xfe\xff");
+
+// A list saved as "Unicode" by a common editor is UTF-16 with a byte-order mark. It is
+// read as the same text in UTF-8, so that its entries are written back in UTF-8, the
+// program's own encoding, after an edit. Nothing for any other text.
+std::optional<QByteArray> Utf16AsUtf8(const QByteArray& text) {
+    QStringConverter::Encoding encoding = QStringConverter::Utf16LE;
+    if (text.startsWith(kUtf16BeBom))
+        encoding = QStringConverter::Utf16BE;
+    else if (!text.startsWith(kUtf16LeBom))
+        return std::nullopt;
+    // Stateless: an odd byte at the end is a broken character, not one to wait for.
+    QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf16(QByteArrayView(text).sliced(2));
+    return decoded.toUtf8();
+}
+
+// The bytes a character takes in UTF-8.
+qsizetype Utf8Length(char16_t unit, bool pair) {
+    if (pair)
+        return 4;
+    if (unit < 0x80)
+        return 1;
+    return unit < 0x800 ? 2 : 3;
+}
+
+// Cuts one line (without its line end) into entries of at most 19 characters.
+// `ended` says whether a line end followed it: the rest of a full entry, even an
+// empty one, is then an entry of its own. `bomBytes` of a byte-order mark begin
+// the line; they belong to its first entry's bytes but to no text.
+void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEntry>& entries) {
+    // Stateless: a sequence cut short at the end of the line is an error, not a wait.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QByteArrayView body = line.sliced(bomBytes);
+    QString text = utf8(body);
+    const bool isUtf8 = !utf8.hasError();
+    if (!isUtf8)
+        text = QString::fromLatin1(body);
+
+    qsizetype textStart = 0;
+    qsizetype byteStart = 0;
+    qsizetype i = 0;         // the next character in `text`
+    qsizetype at = bomBytes; // and where it starts in `line`
+    bool open = false;
+    const auto finish = [&] {
+        entries.append({text.sliced(textStart, i - textStart),
+                        line.sliced(byteStart, at - byteStart).toByteArray()});
+        textStart = i;
+        byteStart = at;
+        open = false;
+    };
+    while (i < text.size()) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        if (i - textStart + units > kMaxEntryChars)
+            finish();
+        at += isUtf8 ? Utf8Length(text.at(i).unicode(), pair) : 1;
+        i += units;
+        open = true;
+        if (i - textStart == kMaxEntryChars)
+            finish();
+    }
+    if (ended || open)
+        finish();
+}
+
+} // namespace
+
+QList<ListEntry> SplitListFile(const QByteArray& text) {
+    // UTF-8 holds no 0xFF or 0xFE byte, so the text in UTF-8 is never taken for UTF-16.
+    if (const std::optional<QByteArray> utf8 = Utf16AsUtf8(text))
+        return SplitListFile(*utf8);
+    QByteArrayView rest(text);
+    if (const qsizetype end = rest.indexOf(kCtrlZ); end >= 0)
+        rest = rest.first(end);
+    QList<ListEntry> entries;
+    qsizetype bomBytes = rest.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    while (!rest.isEmpty()) {
+        qsizetype stop = 0;
+        while (stop < rest.size() && rest.at(stop) != '\r' && rest.at(stop) != '\n')
+            ++stop;
+        const bool ended = stop < rest.size();
+        SplitLine(rest.first(stop), bomBytes, ended, entries);
+        bomBytes = 0;
+        qsizetype next = stop;
+        if (ended)
+            next += rest.sliced(stop).startsWith("\r\n") ? 2 : 1;
+        rest = rest.sliced(next);
+    }
+    return entries;
+}
+
+QStringList SplitListEntries(const QByteArray& text) {
+    QStringList texts;
+    const QList<ListEntry> entries = SplitListFile(text);
+    texts.reserve(entries.size());
+    for (const ListEntry& entry : entries)
+        texts.append(entry.text);
+    return texts;
+}
+
+std::optional<QStringList> ReadListEntries(const QString& path) {
+    QByteArray text;
+    if (ReadRegularFile(ResolveFileCase(path), -1, text).status != FileRead::Read)
+        return std::nullopt;
+    return SplitListEntries(text);
+}
+
+QByteArray ListFileText(const QStringList& entries) {
+    return ListFileText(entries, {});
+}
+
+QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead) {
+    QByteArray text;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries.at(i);
+        if (i < asRead.size() && asRead.at(i).text == entry)
+            text += asRead.at(i).bytes;
+        else
+            text += entry.toUtf8();
+        text += "\r\n";
+    }
+    return text;
+}
+
+QString WordSoundFileName(const QString& word) {
+    QString name = word;
+    const auto blank = name.indexOf(u' ');
+    if (blank >= 0)
+        name.remove(blank, 1);
+    return LeftWhole(name, 8) + QStringLiteral(".wav");
+}
+
+bool IsOwnSound(const QString& path) {
+    constexpr std::array kOwnSounds{
+        QLatin1String("startup"), QLatin1String("exit"),   QLatin1String("wordis"),
+        QLatin1String("tada"),    QLatin1String("right0"), QLatin1String("right1"),
+        QLatin1String("right2"),  QLatin1String("right3"), QLatin1String("right4"),
+        QLatin1String("right5"),  QLatin1String("right6"), QLatin1String("right7"),
+        QLatin1String("right8"),  QLatin1String("right9"), QLatin1String("wrong0"),
+        QLatin1String("wrong1"),  QLatin1String("wrong2"), QLatin1String("wrong3"),
+        QLatin1String("wrong4")};
+    const QString name = QFileInfo(path).completeBaseName();
+    return std::any_of(kOwnSounds.begin(), kOwnSounds.end(), [&name](QLatin1String own) {
+        return name.compare(own, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QStringList TestWords(const QStringList& entries) {
+    QStringList words;
+    for (const QString& entry : entries) {
+        if (entry.size() >= 2)
+            words.append(entry);
+    }
+    return words;
+}
+
+} // namespace wl

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/app/command.h"
+#include "core/app/filelock.h"
+#include "core/app/hostservices.h"
+#include "core/app/transferdata.h"
+#include "core/lists/wordarray.h"
+#include "core/settings/settingsfile.h"
+#include "core/spelltest/testsession.h"
+#include "gui/spelltest/tspelldlg.h"
+
+#include <QMainWindow>
+#include <QPageLayout>
+#include <QPixmap>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TSpellWindow;
+}
+
+namespace wl {
+
+struct LogView;
+
+// The main window: a menu and an optional background picture. It holds every
+// piece of state that outlives one command; each command runs to completion in
+// its handler as a sequence of modal dialogs, file reads and writes, and sounds.
+class TSpellWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TSpellWindow(HostServices& host, const QString& title);
+    ~TSpellWindow() override;
+    TSpellWindow(const TSpellWindow&) = delete;
+    TSpellWindow& operator=(const TSpellWindow&) = delete;
+
+    // Start-up work once the window exists: seed, start-up sound, catalogue. Runs once.
+    void SetupWindow();
+    // Runs SetupWindow as soon as the window has been painted for the first time,
+    // so the picture shows without waiting for the sound and the directories.
+    void SetupWindowOnceShown();
+
+    // Runs a menu command as the menu would; false when no handler serves it.
+    bool Command(wl::Command command);
+    bool HasHandler(wl::Command command) const;
+
+    void CmExit();
+    void CmAbout();
+    void CmTakeTest();
+    void CmCreateList();
+    void CmViewEditList();
+    void CmDeleteList();
+    void CmViewEventLog();
+    void CmResetEventLog();
+    void CmOptions();
+    void CmRecordWords();
+    void CmPrintSetup();
+    void CmPrintSpellingList();
+    void CmPrintEventLog();
+
+    void ReadSettings();
+    void WriteSettings();
+    void RefreshCatalogue();
+    bool CheckBackgroundFile();
+    void LoadBackground();
+
+    bool RunSetupDialog(int mode);
+    bool LoadSpellingList();
+    bool LoadSpellingList(const QString& name);
+    QString WordSoundName(const QString& word) const;
+    // The prompt to its end, then the word; `askedWord` keeps it for Repeat.
+    void PlayWordPrompt(QString& askedWord, const QString& word);
+    void PlayRightSound(int index);
+    void PlayWrongSound(int index);
+    QString LogFileName(const QString& name) const;
+    // Asks for a user and reads her log as View Event Log does; LastUser becomes the
+    // user once her log has opened. False after a cancel or a warning captioned `caption`.
+    bool ReadChosenUsersLog(LogView& view, const QString& caption);
+    void AppendLogEntry();
+
+    HostServices& Host() { return host_; }
+
+    // The settings in force: read whole at start-up, changed by the commands, written
+    // whole at exit.
+    const Settings& CurrentSettings() const { return settings_; }
+    // Lets a test start from a state that no command leads to.
+    Settings& MutableSettings() { return settings_; }
+
+    // Lasting state.
+    // The words and score of the test: loaded with each list, kept until the next.
+    TestSession Session{[this] { return host_.Random(); }};
+    TTestXfer TestXfer;
+    TComboBoxData UserData;
+    TListBoxData ListData;
+    TListBoxData LogData;
+    TListBoxData DeleteListData;
+    int DeleteSounds = 0;
+    std::optional<QPixmap> Background;
+    // The words of the list loaded last.
+    TWordArray SpellWords;
+    // Print Setup's choice, for this run only: it is no setting.
+    QPageLayout PageLayout;
+    // How long to wait for another Wordlark to let go of a log or list before asking.
+    std::chrono::milliseconds LockWait = kLockWait;
+
+    // The window has closed: a command still running ends at once, a test with nothing
+    // recorded.
+    bool Closed() const { return closed_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Paint(QPainter& painter);
+    void EnableCommands();
+    void SizeWindow();
+
+    HostServices& host_;
+    Settings settings_;
+    bool placed_ = false;
+    bool setUp_ = false;
+    bool setupOnPaint_ = false;
+    bool closed_ = false;
+    std::unique_ptr<Ui::TSpellWindow> ui_;
+};
+
+} // namespace wl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/app/transferdata.h"
+#include "gui/app/tdialog.h"
+
+#include <memory>
+
+namespace Ui {
+class TViewLogDlg;
+}
+
+class QListWidget;
+
+namespace wl {
+
+// Dialog 211: a user's log, one row per entry with its fields in columns, then
+// the average. The rows are shown as given, unsorted, none of them selected.
+class TViewLogDlg : public TDialog {
+public:
+    TViewLogDlg(QWidget* parent, const TListBoxData& rows);
+    ~TViewLogDlg() override;
+
+    QListWidget& LogList();
+
+private:
+    std::unique_ptr<Ui::TViewLogDlg> ui_;
+};
+
+} // namespace wl

@@ -1,0 +1,68 @@
+// File > Print Setup, Print Spelling List and Print Event Log.
+#include "core/app/warn.h"
+#include "core/eventlog/logview.h"
+#include "core/lists/listfile.h"
+#include "gui/app/spellwindow.h"
+#include "gui/print/tpagesetupdlg.h"
+#include "gui/print/tprintpreviewdlg.h"
+#include "print/eventlogdocument.h"
+#include "print/spellinglistdocument.h"
+
+#include <memory>
+#include <vector>
+
+namespace wl {
+
+void TSpellWindow::CmPrintSetup() {
+    TPageSetupDlg dialog(this, PageLayout);
+    host_.Execute(dialog);
+}
+
+void TSpellWindow::CmPrintSpellingList() {
+    if (!RunSetupDialog(0))
+        return;
+    const QString& list = settings_.LastList;
+    const QString path = settings_.ListPath + list + QStringLiteral(".lst");
+    const std::optional<QStringList> entries = ReadListEntries(path);
+    if (!entries) {
+        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
+        return;
+    }
+    // The words a test of the list would ask, no more.
+    const QStringList words = TestWords(*entries);
+    if (words.isEmpty()) {
+        Warn(host_, this,
+             tr("The spelling list '%1' has no words to print.\n"
+                "Add some words with 'View/Edit Spelling List'.")
+                 .arg(list),
+             tr("Print Spelling List"));
+        return;
+    }
+    std::vector<TPrintPreviewDlg::Form> forms;
+    forms.push_back({tr("&Word list"), std::make_unique<SpellingListDocument>(
+                                           list, words, SpellingListDocument::Sheet::WordList)});
+    forms.push_back({tr("&Test sheet"), std::make_unique<SpellingListDocument>(
+                                            list, words, SpellingListDocument::Sheet::TestSheet)});
+    TPrintPreviewDlg preview(this, host_, tr("Print Spelling List: %1").arg(list), list, PageLayout,
+                             std::move(forms));
+    host_.Execute(preview);
+}
+
+void TSpellWindow::CmPrintEventLog() {
+    LogView view;
+    if (!ReadChosenUsersLog(view, tr("Print Event Log")))
+        return;
+    const QString& user = settings_.LastUser;
+    QList<LogRowFields> entries;
+    entries.reserve(view.rows.size());
+    for (const QString& row : std::as_const(view.rows))
+        entries.append(SplitLogRow(row));
+    std::vector<TPrintPreviewDlg::Form> forms;
+    forms.push_back({tr("&Event log"), std::make_unique<EventLogDocument>(user, std::move(entries),
+                                                                          AverageRow(user, view))});
+    TPrintPreviewDlg preview(this, host_, tr("Print Event Log: %1").arg(user), user, PageLayout,
+                             std::move(forms));
+    host_.Execute(preview);
+}
+
+} // namespace wl

@@ -1,0 +1,295 @@
+#include "core/spelltest/testsession.h"
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <optional>
+
+using namespace wl;
+
+namespace {
+
+const std::optional<QString> kCancel;
+
+// A cue as one line, so a whole test reads as a list.
+QString Line(const TestCue& cue) {
+    switch (cue.kind) {
+    case TestCue::NoWords:
+        return QStringLiteral("no words");
+    case TestCue::PlayPrompt:
+        return QStringLiteral("prompt, then %1").arg(cue.word);
+    case TestCue::Ask:
+        return QStringLiteral("ask %1 [%2]").arg(cue.caption, cue.text);
+    case TestCue::Repaint:
+        return QStringLiteral("repaint");
+    case TestCue::PlayPraise:
+        return QStringLiteral("right%1").arg(cue.number);
+    case TestCue::PlayEncouragement:
+        return QStringLiteral("wrong%1").arg(cue.number);
+    case TestCue::ShowCorrectSpelling:
+        return QStringLiteral("correct spelling %1").arg(cue.word);
+    case TestCue::PlayFanfare:
+        return QStringLiteral("tada");
+    case TestCue::ShowScore:
+        return QStringLiteral("score %1 (%2)").arg(cue.text).arg(cue.number);
+    case TestCue::RecordScore:
+        return QStringLiteral("log %1").arg(cue.number);
+    }
+    return QStringLiteral("?");
+}
+
+struct Taken {
+    QStringList cues;
+    int answersLeft = 0;
+};
+
+// Gives the session the answers in turn and writes down every cue it gives.
+Taken TakeTest(TestSession& session, const std::vector<std::optional<QString>>& answers) {
+    Taken run;
+    auto note = [&run](const std::vector<TestCue>& cues) {
+        for (const TestCue& cue : cues)
+            run.cues.append(Line(cue));
+    };
+    note(session.Start());
+    size_t next = 0;
+    while (session.Asking() && next < answers.size())
+        note(session.Answer(answers[next++]));
+    run.answersLeft = static_cast<int>(answers.size() - next);
+    return run;
+}
+
+struct Randoms {
+    std::deque<int> values;
+    int operator()() {
+        if (values.empty()) {
+            ADD_FAILURE() << "a random number nobody queued";
+            return 0;
+        }
+        const int value = values.front();
+        values.pop_front();
+        return value;
+    }
+};
+
+} // namespace
+
+TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
+    struct Case {
+        const char* name;
+        QStringList words;
+        std::vector<std::optional<QString>> answers;
+        std::deque<int> randoms;
+        QStringList cues;
+        int rightCount; // after the last answer: the score once the test is over
+    };
+    const Case cases[] = {
+        {"every word right at once",
+         {"cat", "dog"},
+         {"cat", "dog"},
+         {0, 32767},
+         {"prompt, then cat", "ask Word #1 of 2 []", "repaint", "right0", "prompt, then dog",
+          "ask Word #2 of 2 []", "repaint", "right9", "tada", "score 100% (100)", "log 100"},
+         100},
+        {"right at the second try is missed, and praised",
+         {"ice cream"},
+         {"icecream", "ice cream"},
+         {16384, 3277},
+         {"prompt, then ice cream", "ask Word #1 of 1 []", "repaint", "wrong2", "repaint",
+          "prompt, then ice cream", "ask Word #1 of 1 [icecream]", "right1", "tada", "score 0% (0)",
+          "log 0"},
+         0},
+        {"three misses show the correct spelling",
+         {"cat"},
+         {"kat", "catt", "ca"},
+         {0, 32767},
+         {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
+          "prompt, then cat", "ask Word #1 of 1 [kat]", "wrong4", "repaint", "prompt, then cat",
+          "ask Word #1 of 1 [catt]", "correct spelling cat", "repaint", "tada", "score 0% (0)",
+          "log 0"},
+         0},
+        {"right at the third try",
+         {"cat"},
+         {"Cat", "cat ", "cat"},
+         {6553, 6554, 3276},
+         {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
+          "prompt, then cat", "ask Word #1 of 1 [Cat]", "wrong1", "repaint", "prompt, then cat",
+          "ask Word #1 of 1 [cat ]", "right0", "tada", "score 0% (0)", "log 0"},
+         0},
+        {"two of three is 66, not 67",
+         {"one", "two", "three"},
+         {"one", "", "", "", "three"},
+         {32767, 0, 0, 32767},
+         {"prompt, then one",
+          "ask Word #1 of 3 []",
+          "repaint",
+          "right9",
+          "prompt, then two",
+          "ask Word #2 of 3 []",
+          "repaint",
+          "wrong0",
+          "repaint",
+          "prompt, then two",
+          "ask Word #2 of 3 []",
+          "wrong0",
+          "repaint",
+          "prompt, then two",
+          "ask Word #2 of 3 []",
+          "correct spelling two",
+          "repaint",
+          "prompt, then three",
+          "ask Word #3 of 3 []",
+          "repaint",
+          "right9",
+          "tada",
+          "score 66% (66)",
+          "log 66"},
+         66},
+        {"cancel at a first try ends the test with nothing recorded",
+         {"one", "two", "three"},
+         {"onw", "one", kCancel},
+         {0, 0},
+         {"prompt, then one", "ask Word #1 of 3 []", "repaint", "wrong0", "repaint",
+          "prompt, then one", "ask Word #1 of 3 [onw]", "right0", "prompt, then two",
+          "ask Word #2 of 3 []", "repaint"},
+         2},
+        {"cancel at the very first try",
+         {"cat"},
+         {kCancel},
+         {},
+         {"prompt, then cat", "ask Word #1 of 1 []", "repaint"},
+         1},
+        {"cancel at a second try gives the word up, missed",
+         {"cat", "dog"},
+         {"kat", kCancel, "dog"},
+         {0, 0},
+         {"prompt, then cat", "ask Word #1 of 2 []", "repaint", "wrong0", "repaint",
+          "prompt, then cat", "ask Word #1 of 2 [kat]", "prompt, then dog", "ask Word #2 of 2 []",
+          "repaint", "right0", "tada", "score 50% (50)", "log 50"},
+         50},
+        {"cancel at a third try gives the word up without the correct spelling",
+         {"cat"},
+         {"kat", "ca", kCancel},
+         {0, 0},
+         {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
+          "prompt, then cat", "ask Word #1 of 1 [kat]", "wrong0", "repaint", "prompt, then cat",
+          "ask Word #1 of 1 [ca]", "tada", "score 0% (0)", "log 0"},
+         0},
+        {"a list with no words", {}, {}, {}, {"no words"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Randoms randoms{c.randoms};
+        TestSession session([&randoms] { return randoms(); });
+        session.Load(c.words);
+        EXPECT_EQ(session.WordCount(), c.words.size());
+        EXPECT_EQ(session.RightCount(), c.words.size());
+        const Taken run = TakeTest(session, c.answers);
+        EXPECT_EQ(run.cues, c.cues);
+        EXPECT_EQ(run.answersLeft, 0);
+        EXPECT_TRUE(randoms.values.empty()) << randoms.values.size() << " random numbers unused";
+        EXPECT_FALSE(session.Asking());
+        EXPECT_EQ(session.RightCount(), c.rightCount);
+        EXPECT_EQ(session.WordCount(), c.words.size());
+        EXPECT_TRUE(session.Answer(QStringLiteral("late")).empty());
+    }
+}
+
+namespace {
+
+// The cues of a whole round with every answer right except those in `wrong`, which
+// are answered wrong three times.
+struct Round {
+    QStringList asked;
+    QStringList endCues;
+    bool offersPractice = false;
+};
+Round AnswerRound(TestSession& session, std::vector<TestCue> cues, const QStringList& wrong) {
+    Round round;
+    QString word;
+    for (;;) {
+        for (const TestCue& cue : cues) {
+            if (cue.kind == TestCue::PlayPrompt) {
+                word = cue.word;
+                if (round.asked.isEmpty() || round.asked.last() != word)
+                    round.asked.append(word);
+            }
+            if (cue.kind == TestCue::ShowScore || cue.kind == TestCue::RecordScore)
+                round.endCues.append(Line(cue));
+            if (cue.kind == TestCue::ShowScore)
+                round.offersPractice = cue.offersPractice;
+        }
+        if (!session.Asking())
+            return round;
+        cues = session.Answer(wrong.contains(word) ? QStringLiteral("x") : word);
+    }
+}
+
+} // namespace
+
+TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndRecordsNothing) {
+    struct Case {
+        const char* name;
+        QStringList words;
+        QStringList wrong;
+        QStringList missed;
+        QStringList endCues;
+        bool offered;
+    };
+    const QStringList five{"cat", "dog", "sun", "pie", "egg"};
+    const Case cases[] = {
+        {"two of five missed",
+         five,
+         {"egg", "dog"},
+         {"dog", "egg"},
+         {"score 60% (60)", "log 60"},
+         true},
+        {"none missed offers nothing", five, {}, {}, {"score 100% (100)", "log 100"}, false},
+        {"all missed",
+         {"cat", "dog"},
+         {"cat", "dog"},
+         {"cat", "dog"},
+         {"score 0% (0)", "log 0"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession session([] { return 0; });
+        session.Load(c.words);
+        const Round main = AnswerRound(session, session.Start(), c.wrong);
+        EXPECT_EQ(main.asked, c.words);
+        EXPECT_EQ(main.endCues, c.endCues);
+        EXPECT_EQ(main.offersPractice, c.offered);
+        EXPECT_EQ(session.MissedWords(), c.missed);
+        EXPECT_FALSE(session.Practising());
+        if (!c.offered)
+            continue;
+
+        // The practice: one of the missed words is missed again.
+        const Round practice = AnswerRound(session, session.StartPractice(), {c.missed.first()});
+        EXPECT_TRUE(session.Practising());
+        EXPECT_EQ(practice.asked, c.missed);
+        const int score = static_cast<int>((c.missed.size() - 1) * 100 / c.missed.size());
+        EXPECT_EQ(practice.endCues,
+                  QStringList{QStringLiteral("score %1% (%1)").arg(score)}); // no log entry
+        EXPECT_FALSE(practice.offersPractice);
+        EXPECT_EQ(session.RightCount(), score);
+
+        // A list loaded afterwards is a test again.
+        session.Load(c.words);
+        EXPECT_FALSE(session.Practising());
+        EXPECT_EQ(AnswerRound(session, session.Start(), {}).endCues,
+                  (QStringList{"score 100% (100)", "log 100"}));
+    }
+}
+
+TEST(TestSession, PracticeCaptionsCountTheMissedWordsOnly) {
+    TestSession session([] { return 0; });
+    session.Load({"cat", "dog", "sun"});
+    AnswerRound(session, session.Start(), {"sun"});
+    const std::vector<TestCue> cues = session.StartPractice();
+    ASSERT_EQ(cues.size(), 2u);
+    EXPECT_EQ(cues[1].caption, "Word #1 of 1");
+    EXPECT_EQ(session.WordCount(), 1);
+}
