@@ -1,3 +1,4 @@
+#include "support/settingsprinter.h"
 #include "support/spellwindowprobe.h"
 #include "support/windowrun.h"
 
@@ -115,15 +116,10 @@ TEST_F(OptionsTest, CancelChangesNothing) {
             Control<QCheckBox>(dialog, name).click();
         PressCancel(dialog);
     });
-    EXPECT_EQ(window->CurrentSettings().WavePath, "sounds/");
-    EXPECT_EQ(window->CurrentSettings().ListPath, "lists/");
-    EXPECT_EQ(window->CurrentSettings().LogPath, "logs/");
-    EXPECT_EQ(window->CurrentSettings().LogReset, 5);
-    EXPECT_EQ(window->CurrentSettings().StartupWave, 1);
-    EXPECT_EQ(window->CurrentSettings().ExitWave, 0);
-    EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
-    EXPECT_EQ(window->CurrentSettings().LastUser, user);
-    EXPECT_EQ(window->CurrentSettings().LastList, list);
+    Settings unchanged = StartSettings();
+    unchanged.LastUser = user;
+    unchanged.LastList = list;
+    EXPECT_EQ(window->CurrentSettings(), unchanged);
     EXPECT_EQ(Probe(*window).UserData().Strings(), QStringList({"Sarah", "Tom"}));
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
 }
