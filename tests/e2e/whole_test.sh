@@ -79,8 +79,8 @@ whole_test_by_keyboard() {
     [[ "$added" =~ $pattern ]] || fail "expected the line 'Sam week1 66 <month/day/year> <hh:mm>a.m./p.m.'; Sam.log gained '$added'"
     [ "${BASH_REMATCH[1]}" = "$today_before" ] || [ "${BASH_REMATCH[1]}" = "$today_after" ] ||
         fail "expected today's date $today_before in the log line; it has ${BASH_REMATCH[1]}"
-    [ "$(ini_value LastUser)" = Sam ] || fail "expected LastUser=Sam; wordlark.ini has $(ini_value LastUser)"
-    [ "$(ini_value LastList)" = week1 ] || fail "expected LastList=week1; wordlark.ini has $(ini_value LastList)"
+    expect_ini LastUser Sam
+    expect_ini LastList week1
 }
 
 # The same test beside a sound server that takes the connection and never answers: every
@@ -97,12 +97,7 @@ s.listen(8)
 time.sleep(600)' "$socket" &
     local server=$!
     echo "$server" >>"$E2E_PIDFILE"
-    local tries=100
-    until [ -S "$socket" ] || [ "$tries" -eq 0 ]; do
-        sleep 0.05
-        tries=$((tries - 1))
-    done
-    [ -S "$socket" ] || fail "the silent server's socket did not appear"
+    wait_until --seconds 5 test -S "$socket" || fail "the silent server's socket did not appear"
     PULSE_SERVER="unix:$socket" whole_test_by_keyboard
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
