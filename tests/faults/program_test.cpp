@@ -23,12 +23,6 @@ using namespace wl::test;
 
 namespace {
 
-constexpr int kWaitMs = 15'000;
-
-const QByteArray kSettings = "LastUser=\r\nLastList=\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
-                             "LogPath=logs/\r\nLogReset=5\r\nStartupWave=0\r\nExitWave=0\r\n"
-                             "BitmapOption=1\r\n";
-
 bool MakeFifo(const QString& path) {
     return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
 }
@@ -62,7 +56,8 @@ TEST(Program, WarnsAtOnceWhenItsSettingsOrPictureIsAFifo) {
         if (c.settingsFifo)
             ASSERT_TRUE(MakeFifo(dir.Path(QStringLiteral("wordlark.ini"))));
         else
-            WriteFile(dir.Path(QStringLiteral("wordlark.ini")), kSettings);
+            WriteFile(dir.Path(QStringLiteral("wordlark.ini")),
+                      ProgramSettings(/*startupWave=*/false, /*bitmapOption=*/true));
         ASSERT_TRUE(MakeFifo(dir.Path(QStringLiteral("wordlark.bmp"))));
         SinkRecorder recorder(QString::fromLatin1(kTestSink), dir.Path(QStringLiteral("take.wav")));
         ASSERT_TRUE(recorder.start());
@@ -70,12 +65,12 @@ TEST(Program, WarnsAtOnceWhenItsSettingsOrPictureIsAFifo) {
         // Before its window is shown it opens a stream only to sound a warning.
         BuiltProgram program(dir.Path(QString()));
         ASSERT_TRUE(program.process().waitForStarted());
-        program.WaitForSound(QDeadlineTimer(kWaitMs));
+        program.WaitForSound(QDeadlineTimer(kProgramWaitMs));
         QThread::msleep(500); // the beep is short
         const std::optional<Recording> take = recorder.stop();
         ASSERT_EQ(program.process().state(), QProcess::Running) << "the program ended";
         ASSERT_TRUE(take);
-        EXPECT_FALSE(soundSpans(*take).empty()) << "no warning within " << kWaitMs << " ms";
+        EXPECT_FALSE(soundSpans(*take).empty()) << "no warning within " << kProgramWaitMs << " ms";
         // Waiting on its warning box, and on no FIFO.
         if (c.settingsFifo) {
             EXPECT_FALSE(HasReader(dir.Path(QStringLiteral("wordlark.ini"))));

@@ -9,11 +9,24 @@
 #include "support/audioanalysis.h"
 #include "support/childprocess.h"
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
 namespace wl::test {
+
+// How long a test waits for the built program to sound.
+inline constexpr int kProgramWaitMs = 15'000;
+
+// A wordlark.ini with the folders sounds/, lists/ and logs/, no user or list chosen yet and
+// no exit sound; the start-up sound and the background picture on or off as asked.
+inline QByteArray ProgramSettings(bool startupWave, bool bitmapOption) {
+    return "LastUser=\r\nLastList=\r\nWavePath=sounds/\r\nListPath=lists/\r\nLogPath=logs/\r\n"
+           "LogReset=5\r\nStartupWave=" +
+           QByteArray::number(int(startupWave)) +
+           "\r\nExitWave=0\r\nBitmapOption=" + QByteArray::number(int(bitmapOption)) + "\r\n";
+}
 
 // Whether the program has a stream open on the test sound server.
 inline bool ProgramHasSoundStream() {

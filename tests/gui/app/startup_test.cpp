@@ -12,34 +12,26 @@
 
 using namespace wl::test;
 
-namespace {
-
-constexpr int kWaitMs = 15'000;
-
-const QByteArray kSettings = "LastUser=\r\nLastList=\r\nWavePath=sounds/\r\nListPath=lists/\r\n"
-                             "LogPath=logs/\r\nLogReset=5\r\nStartupWave=1\r\nExitWave=0\r\n"
-                             "BitmapOption=0\r\n";
-
-} // namespace
-
 TEST(ProgramStart, LoadsTheSoundLibraryButNotTheVoiceNorPrinting) {
     if (!pulseReachable())
         GTEST_SKIP() << "no PulseAudio server reachable; start one with "
                         "scripts/start-test-audio.sh";
     TempWorkDir dir;
-    WriteFile(dir.Path(QStringLiteral("wordlark.ini")), kSettings);
+    WriteFile(dir.Path(QStringLiteral("wordlark.ini")),
+              ProgramSettings(/*startupWave=*/true, /*bitmapOption=*/false));
     QDir().mkpath(dir.Path(QStringLiteral("sounds")));
     ASSERT_TRUE(makeToneWav(dir.Path(QStringLiteral("sounds/startup.wav")), ToneFile{440, 1.0}));
 
     BuiltProgram program(dir.Path(QString()));
     ASSERT_TRUE(program.process().waitForStarted());
-    program.WaitForSound(QDeadlineTimer(kWaitMs));
+    program.WaitForSound(QDeadlineTimer(kProgramWaitMs));
     ASSERT_EQ(program.process().state(), QProcess::Running) << "the program ended";
     const QByteArray maps =
         ReadFile(QStringLiteral("/proc/%1/maps").arg(program.process().processId()));
     program.Kill();
 
-    EXPECT_TRUE(maps.contains("libpulse")) << "no start-up sound within " << kWaitMs << " ms";
+    EXPECT_TRUE(maps.contains("libpulse"))
+        << "no start-up sound within " << kProgramWaitMs << " ms";
     EXPECT_FALSE(maps.contains("libespeak-ng"));
     EXPECT_FALSE(maps.contains("libQt6PrintSupport"));
     EXPECT_FALSE(maps.contains("wordlark-qtprintsupport"));
