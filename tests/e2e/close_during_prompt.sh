@@ -20,9 +20,7 @@ alt_f4_during_a_long_prompt_ends_the_program_when_it_is_cut_off() {
     sox -n -r 22050 -b 16 -c 1 "$WORK/sounds/wordis.wav" synth 60 sine 440 vol 0.3
     snapshot before
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     key Tab
     wait_no_popup list "Tab in the user list"
     key Return

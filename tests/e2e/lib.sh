@@ -483,6 +483,14 @@ open_reset_log() { wait_active 'Wordlark'; menu_command alt+u r; }
 open_options() { wait_active 'Wordlark'; key alt+o; }
 open_about() { wait_active 'Wordlark'; key alt+a; }
 
+# open_test_setup: Take Test from the main window; waits until its setup dialog is active
+# with the user list dropped down, as it opens.
+open_test_setup() {
+    open_take_test
+    wait_active 'Wordlark Setup'
+    wait_popup list "the user list when the setup dialog opens"
+}
+
 # ---------------------------------------------------------------------------------------
 # Accessibility: which control has the focus, what is selected
 

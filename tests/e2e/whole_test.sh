@@ -24,9 +24,7 @@ whole_test_by_keyboard() {
     local today_before today_after
     today_before="$(date +%-m/%-d/%Y)"
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     # Enter accepts the highlighted user, Sam, and the highlighted list, week1.
     key Return
     wait_window_gone "$SETUP" "Enter in the setup dialog"
@@ -111,9 +109,7 @@ practice_by_keyboard() {
     make_fixture
     snapshot before
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     key Return
     wait_new_window "$TEST" "" "the first word"
     answer go "the first word"
