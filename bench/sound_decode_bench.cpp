@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     qputenv("PULSE_SINK", wl::test::kTestSink);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.wav"));
-    if (!WriteLargeWave(path, 49 * 1024 * 1024)) {
+    if (!WriteLargeWave(path, qint64{49} * 1024 * 1024)) {
         std::fprintf(stderr, "could not write the sound\n");
         return 1;
     }
