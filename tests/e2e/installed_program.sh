@@ -5,7 +5,11 @@
 # takes a whole sample test by keyboard.
 source "$(dirname "$0")/lib.sh"
 
+# The build tree the program was built in: the nearest folder above it with a CMake cache.
 BUILD="$(dirname "$WORDLARK_BIN")"
+while [ ! -f "$BUILD/CMakeCache.txt" ] && [ "$BUILD" != / ]; do
+    BUILD="$(dirname "$BUILD")"
+done
 PREFIX="$E2E_OUT/prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$E2E_OUT/install.log" 2>&1 ||
     { echo "$E2E_NAME: cmake --install failed: $(tail -5 "$E2E_OUT/install.log")" >&2; exit 1; }
