@@ -143,6 +143,7 @@ std::optional<TestResult> WholeTest(SoundOutput& output, const QString& takePath
     TSpellWindow window(host, QStringLiteral("Wordlark"));
     window.RefreshCatalogue();
     host.OnDialog([](QDialog& d) { PressOk(d); });
+    host.AnswerMessageBox(IDYES); // Sarah, whose log each run starts again, as a new child
     host.OnDialog(answer(QStringLiteral("cat"), true));
     host.OnDialog(answer(QStringLiteral("dg"), false));
     host.OnDialog(answer(QStringLiteral("dog"), true));

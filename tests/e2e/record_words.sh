@@ -92,8 +92,10 @@ record_with_enter() {
     expect_back_to_main "Esc closes Record Words"
     quit_app
     # A steady sine has nothing to trim: the whole take, at least the second between the
-    # keys and no longer than from the first key to the file, however slow the machine.
-    expect_wave "$WORK/sounds/go.wav" 0.8 "$(awk -v a="$started" -v b="$finished" 'BEGIN { printf "%.2f", b - a }')"
+    # keys. The test's sine source sends two seconds at a time, so the take is the time
+    # from the first key to the file, however slow the machine, in whole two seconds.
+    expect_wave "$WORK/sounds/go.wav" 0.8 "$(awk -v a="$started" -v b="$finished" \
+        'BEGIN { blocks = int((b - a) / 2); if (blocks * 2 < b - a) blocks++; printf "%.3f", blocks * 2 + 0.01 }')"
     local others
     others="$(ls "$WORK/sounds" | grep -vx go.wav || true)"
     [ -z "$others" ] || fail "expected only go.wav in sounds/; there is also: $others"
