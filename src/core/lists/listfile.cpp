@@ -163,6 +163,10 @@ bool IsOwnSound(const QString& path) {
     });
 }
 
+QString ListFilePath(const QString& listPath, const QString& name) {
+    return listPath + name + QStringLiteral(".lst");
+}
+
 QStringList TestWords(const QStringList& entries) {
     QStringList words;
     for (const QString& entry : entries) {

@@ -24,6 +24,7 @@ class TSpellWindow;
 namespace wl {
 
 struct LogView;
+enum class SetupMode;
 
 // The main window: a menu and an optional background picture. It holds every
 // piece of state that outlives one command; each command runs to completion in
@@ -67,7 +68,7 @@ public:
     bool CheckBackgroundFile();
     void LoadBackground();
 
-    bool RunSetupDialog(int mode);
+    bool RunSetupDialog(SetupMode mode);
     bool LoadSpellingList();
     bool LoadSpellingList(const QString& name);
     QString WordSoundName(const QString& word) const;

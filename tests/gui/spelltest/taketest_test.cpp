@@ -1,3 +1,4 @@
+#include "gui/spelltest/tsetupdlg.h"
 #include "gui/spelltest/tspelldlg.h"
 #include "support/wavefixture.h"
 #include "support/windowrun.h"
@@ -431,7 +432,7 @@ TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
         run.host.AnswerMessageBox(IDYES); // a new child
         PressOk(dialog);
     });
-    ASSERT_TRUE(run.window->RunSetupDialog(1));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::UserAndList));
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Mary");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
@@ -495,7 +496,7 @@ TEST(SetupDialog, ANameWithNoLogAsksBeforeItBecomesANewChild) {
             if (stayedOpen)
                 PressCancel(dialog);
         });
-        EXPECT_EQ(run.window->RunSetupDialog(1), c.closes);
+        EXPECT_EQ(run.window->RunSetupDialog(SetupMode::UserAndList), c.closes);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(stayedOpen, !c.closes);
         if (stayedOpen) {
@@ -530,7 +531,7 @@ TEST(SetupDialog, ListOnlyModeAsksNothingOfTheHiddenUserBox) {
     TestRun run({QStringLiteral("cat")}, QStringLiteral("Nobody"));
     QFile::remove(QStringLiteral("logs/Nobody.log"));
     run.host.OnDialog([](QDialog& dialog) { PressOk(dialog); });
-    ASSERT_TRUE(run.window->RunSetupDialog(0));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::ListOnly));
     EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Nobody.log")));
 }
@@ -548,7 +549,7 @@ TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
         lists.setCurrentItem(animals);
         emit lists.itemDoubleClicked(animals);
     });
-    ASSERT_TRUE(run.window->RunSetupDialog(0));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::ListOnly));
     EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sarah");
 }
@@ -559,7 +560,7 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     run.window->MutableSettings().LastUser = QStringLiteral("Kim");
     run.window->RefreshCatalogue();
     run.host.OnDialog([](QDialog& dialog) { PressCancel(dialog); });
-    EXPECT_FALSE(run.window->RunSetupDialog(1));
+    EXPECT_FALSE(run.window->RunSetupDialog(SetupMode::UserAndList));
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Kim");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 
@@ -568,7 +569,7 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
         Control<QListWidget>(dialog, "listsList").clearSelection();
         PressOk(dialog);
     });
-    ASSERT_TRUE(run.window->RunSetupDialog(1));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::UserAndList));
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Tom");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 }
