@@ -9,6 +9,7 @@
 #include "core/app/hostservices.h"
 #include "gui/app/spellwindow.h"
 #include "sound/capture.h"
+#include "support/spellwindowprobe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -177,13 +178,15 @@ int main(int argc, char** argv) {
 
     QuietHost host;
     wl::TSpellWindow window(host, QStringLiteral("Wordlark"));
+    const wl::test::SpellWindowProbe probe(window);
     std::printf("Scale benchmark, median of %d runs, files in the page cache\n", runs);
 
     const double refresh = Median(runs, [&] { window.RefreshCatalogue(); });
-    if (window.UserData.Strings().size() != kFiles || window.ListData.Strings().size() != kFiles) {
+    if (probe.UserData().Strings().size() != kFiles ||
+        probe.ListData().Strings().size() != kFiles) {
         std::fprintf(stderr, "catalogue has %lld users and %lld lists, expected %d each\n",
-                     static_cast<long long>(window.UserData.Strings().size()),
-                     static_cast<long long>(window.ListData.Strings().size()), kFiles);
+                     static_cast<long long>(probe.UserData().Strings().size()),
+                     static_cast<long long>(probe.ListData().Strings().size()), kFiles);
         return 1;
     }
     const double find = Median(runs, [] {
@@ -192,12 +195,12 @@ int main(int argc, char** argv) {
     wl::bench::PrintRow("RefreshCatalogue, 10k logs + 10k lists", refresh, "ms",
                         wl::bench::Reference{"find -maxdepth 1 -type f", find}, "");
 
-    window.MutableSettings().ListPath = QStringLiteral("big/");
+    probe.MutableSettings().ListPath = QStringLiteral("big/");
     bool loaded = true;
     const double load =
         Median(runs, [&] { loaded = window.LoadSpellingList(QStringLiteral("long")) && loaded; });
-    if (!loaded || window.Session.WordCount() != kListLines) {
-        std::fprintf(stderr, "loaded %d words, expected %d\n", window.Session.WordCount(),
+    if (!loaded || probe.Session().WordCount() != kListLines) {
+        std::fprintf(stderr, "loaded %d words, expected %d\n", probe.Session().WordCount(),
                      kListLines);
         return 1;
     }

@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (entry.size() > wl::kMaxEntryChars || entry.contains(u'\n') || entry.contains(u'\r'))
             std::abort();
     }
+    // The texts alone are read by a quicker path that must cut exactly as the full reader.
     const QList<wl::ListEntry> read = wl::SplitListFile(bytes);
+    if (read.size() != entries.size())
+        std::abort();
     QByteArray written;
     for (qsizetype i = 0; i < read.size(); ++i) {
         const wl::ListEntry& entry = read.at(i);

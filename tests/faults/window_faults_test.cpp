@@ -1,6 +1,7 @@
 // What the user sees when the disk fails under the program's own writes.
 #include "support/hangguard.h"
 #include "support/scratchdisk.h"
+#include "support/spellwindowprobe.h"
 #include "support/trashhome.h"
 #include "support/windowrun.h"
 
@@ -46,7 +47,7 @@ TEST(WindowFaults, SettingsThatCannotBeSavedWarnAndKeepTheOldFile) {
         ScriptedHost host;
         {
             TSpellWindow window(host, QStringLiteral("Wordlark"));
-            window.MutableSettings().LastUser =
+            Probe(window).MutableSettings().LastUser =
                 QStringLiteral("Somebody with a much longer name than before");
             if (full)
                 disk.Fill();
@@ -137,16 +138,18 @@ TEST(WindowFaults, FilesThatAreNoRegularFilesAreRefusedEverywhere) {
     HangGuard guard("the main window over FIFOs and devices", std::chrono::seconds(10));
     {
         TSpellWindow window(host, QStringLiteral("Wordlark"));
+        const SpellWindowProbe probe(window);
         // The settings and the picture are refused as if they were missing.
         EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), 2u);
-        window.MutableSettings().ListPath = QStringLiteral("lists/");
-        window.MutableSettings().LogPath = QStringLiteral("logs/");
-        window.MutableSettings().LogReset = 5;
-        window.MutableSettings().StartupWave = 0;
-        window.MutableSettings().ExitWave = 0;
+        Settings& settings = probe.MutableSettings();
+        settings.ListPath = QStringLiteral("lists/");
+        settings.LogPath = QStringLiteral("logs/");
+        settings.LogReset = 5;
+        settings.StartupWave = 0;
+        settings.ExitWave = 0;
         window.SetupWindow();
-        EXPECT_EQ(window.ListData.Strings(), QStringList{"good"});
-        EXPECT_EQ(window.UserData.Strings(), QStringList{"Sam"});
+        EXPECT_EQ(probe.ListData().Strings(), QStringList{"good"});
+        EXPECT_EQ(probe.UserData().Strings(), QStringList{"Sam"});
 
         EXPECT_FALSE(window.LoadSpellingList(QStringLiteral("zero")));
         EXPECT_FALSE(window.LoadSpellingList(QStringLiteral("fifo")));
@@ -160,9 +163,9 @@ TEST(WindowFaults, FilesThatAreNoRegularFilesAreRefusedEverywhere) {
             PressOk(d);
         });
         window.CmResetEventLog();
-        window.MutableSettings().LastUser = QStringLiteral("Fifo");
-        window.MutableSettings().LastList = QStringLiteral("good");
-        FinishTest(window.Session, 1, 1);
+        settings.LastUser = QStringLiteral("Fifo");
+        settings.LastList = QStringLiteral("good");
+        FinishTest(probe.Session(), 1, 1);
         window.AppendLogEntry();
         EXPECT_TRUE(host.ScriptDone());
     }
@@ -217,6 +220,6 @@ TEST(WindowFaults, ResetOnAReadOnlyDiskWarnsAndKeepsTheLog) {
         EXPECT_EQ(boxes[1].caption, "File Error");
         ASSERT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
         EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), log);
-        EXPECT_EQ(window.UserData.Strings(), QStringList{"Sarah"});
+        EXPECT_EQ(Probe(window).UserData().Strings(), QStringList{"Sarah"});
     }
 }

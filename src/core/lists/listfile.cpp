@@ -81,6 +81,37 @@ void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEn
         finish();
 }
 
+// SplitLine for the texts alone: the same cuts, without the bytes. SplitListEntries is
+// checked against SplitListFile in the tests and by the fuzzer.
+void SplitLineTexts(QStringView line, bool ended, QStringList& texts) {
+    if (line.size() < kMaxEntryChars) {
+        if (ended || !line.isEmpty())
+            texts.append(line.toString());
+        return;
+    }
+    qsizetype textStart = 0;
+    qsizetype i = 0;
+    bool open = false;
+    const auto finish = [&] {
+        texts.append(line.sliced(textStart, i - textStart).toString());
+        textStart = i;
+        open = false;
+    };
+    while (i < line.size()) {
+        const bool pair =
+            line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        if (i - textStart + units > kMaxEntryChars)
+            finish();
+        i += units;
+        open = true;
+        if (i - textStart == kMaxEntryChars)
+            finish();
+    }
+    if (ended || open)
+        finish();
+}
+
 } // namespace
 
 QList<ListEntry> SplitListFile(const QByteArray& text) {
@@ -108,11 +139,42 @@ QList<ListEntry> SplitListFile(const QByteArray& text) {
 }
 
 QStringList SplitListEntries(const QByteArray& text) {
+    if (const std::optional<QByteArray> utf8 = Utf16AsUtf8(text))
+        return SplitListEntries(*utf8);
+    QByteArrayView rest(text);
+    if (const qsizetype end = rest.indexOf(kCtrlZ); end >= 0)
+        rest = rest.first(end);
     QStringList texts;
-    const QList<ListEntry> entries = SplitListFile(text);
-    texts.reserve(entries.size());
-    for (const ListEntry& entry : entries)
-        texts.append(entry.text);
+    if (!rest.isValidUtf8()) {
+        // Some line is Latin-1: only the careful reader knows which.
+        const QList<ListEntry> entries = SplitListFile(text);
+        texts.reserve(entries.size());
+        for (const ListEntry& entry : entries)
+            texts.append(entry.text);
+        return texts;
+    }
+    // The whole text is UTF-8, so it is decoded at once rather than line by line; no
+    // UTF-8 sequence holds a line end's byte, so the lines are the same. Only the file's
+    // first byte-order mark is dropped, as SplitListFile does.
+    if (rest.startsWith(kUtf8Bom))
+        rest = rest.sliced(kUtf8Bom.size());
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = utf8(rest);
+    texts.reserve(
+        std::count_if(rest.begin(), rest.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
+    QStringView view(decoded);
+    while (!view.isEmpty()) {
+        qsizetype stop = 0;
+        while (stop < view.size() && view[stop] != u'\r' && view[stop] != u'\n')
+            ++stop;
+        const bool ended = stop < view.size();
+        SplitLineTexts(view.first(stop), ended, texts);
+        qsizetype next = stop;
+        if (ended)
+            next += view.sliced(stop).startsWith(u"\r\n") ? 2 : 1;
+        view = view.sliced(next);
+    }
     return texts;
 }
 
@@ -169,6 +231,7 @@ QString ListFilePath(const QString& listPath, const QString& name) {
 
 QStringList TestWords(const QStringList& entries) {
     QStringList words;
+    words.reserve(entries.size());
     for (const QString& entry : entries) {
         if (entry.size() >= 2)
             words.append(entry);

@@ -35,7 +35,14 @@ struct Settings {
         QString text;
         QByteArray bytes;
     };
-    std::array<AsRead, 5> asRead;
+    // How the texts were once written is no part of the value: settings read from
+    // a Latin-1 file equal the same nine values typed in.
+    struct AsReadTexts : std::array<AsRead, 5> {
+        friend bool operator==(const AsReadTexts&, const AsReadTexts&) { return true; }
+    };
+    AsReadTexts asRead{};
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // The settings file holds nine values, one a line, read by position: the n-th

@@ -25,6 +25,9 @@ namespace wl {
 
 struct LogView;
 enum class SetupMode;
+namespace test {
+class SpellWindowProbe;
+}
 
 // The main window: a menu and an optional background picture. It holds every
 // piece of state that outlives one command; each command runs to completion in
@@ -48,19 +51,20 @@ public:
     bool Command(wl::Command command);
     bool HasHandler(wl::Command command) const;
 
-    void CmExit();
-    void CmAbout();
-    void CmTakeTest();
-    void CmCreateList();
-    void CmViewEditList();
-    void CmDeleteList();
-    void CmViewEventLog();
-    void CmResetEventLog();
-    void CmOptions();
-    void CmRecordWords();
-    void CmPrintSetup();
-    void CmPrintSpellingList();
-    void CmPrintEventLog();
+    // The menu's commands, and the file under src/gui/ that holds each.
+    void CmExit();              // app/spellwindow.cpp
+    void CmAbout();             // app/spellwindow.cpp
+    void CmTakeTest();          // spelltest/cmtaketest.cpp
+    void CmCreateList();        // lists/cmcreatelist.cpp
+    void CmViewEditList();      // lists/cmvieweditlist.cpp
+    void CmDeleteList();        // lists/cmdeletelist.cpp
+    void CmViewEventLog();      // eventlog/cmvieweventlog.cpp
+    void CmResetEventLog();     // eventlog/cmreseteventlog.cpp
+    void CmOptions();           // settings/cmoptions.cpp
+    void CmRecordWords();       // recording/cmrecordwords.cpp
+    void CmPrintSetup();        // print/spellwindow_print.cpp
+    void CmPrintSpellingList(); // print/spellwindow_print.cpp
+    void CmPrintEventLog();     // print/spellwindow_print.cpp
 
     void ReadSettings();
     void WriteSettings();
@@ -87,8 +91,22 @@ public:
     // The settings in force: read whole at start-up, changed by the commands, written
     // whole at exit.
     const Settings& CurrentSettings() const { return settings_; }
-    // Lets a test start from a state that no command leads to.
-    Settings& MutableSettings() { return settings_; }
+    // The window has closed: a command still running ends at once, a test with nothing
+    // recorded.
+    bool Closed() const { return closed_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The tests reach the lasting state through this one door: to check it after a
+    // command, and to start from a state that no command leads to.
+    friend class test::SpellWindowProbe;
+
+    void Paint(QPainter& painter);
+    void EnableCommands();
+    void SizeWindow();
 
     // Lasting state.
     // The words and score of the test: loaded with each list, kept until the next.
@@ -106,19 +124,6 @@ public:
     QPageLayout PageLayout;
     // How long to wait for another Wordlark to let go of a log or list before asking.
     std::chrono::milliseconds LockWait = kLockWait;
-
-    // The window has closed: a command still running ends at once, a test with nothing
-    // recorded.
-    bool Closed() const { return closed_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void Paint(QPainter& painter);
-    void EnableCommands();
-    void SizeWindow();
 
     HostServices& host_;
     Settings settings_;

@@ -96,9 +96,42 @@ TEST(ListEntries, SplitsTheTextByTheEntryRule) {
          {QString::fromUtf8(QByteArrayLiteral("te\0st")), "ice\tcream",
           "\x1f"
           "cat"}},
+        // Only the file's first byte-order mark is dropped; another is a character.
+        {"a byte-order mark on a later line",
+         "\xef\xbb\xbf"
+         "cat\r\n\xef\xbb\xbf"
+         "dog\r\n",
+         {"cat", QStringLiteral("\ufeffdog")}},
+        {"two byte-order marks",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "cat\r\n",
+         {QStringLiteral("\ufeffcat")}},
+        {"an encoded surrogate is no UTF-8",
+         "ab\xed\xa0\x80"
+         "c\r\ndog\r\n",
+         {QString::fromLatin1("ab\xed\xa0\x80"
+                              "c"),
+          "dog"}},
+        {"an overlong form is no UTF-8", "a\xc0\xaf\r\n", {QString::fromLatin1("a\xc0\xaf")}},
+        {"a sequence cut by a line end",
+         "ab\xc3\r\n\xa9"
+         "cd\r\n",
+         {QString::fromLatin1("ab\xc3"), QString::fromLatin1("\xa9"
+                                                             "cd")}},
+        {"an emoji as the 18th and 19th units",
+         "abcdefghijklmnopq\xf0\x9f\x98\x80z\r\n",
+         {QString::fromUtf8("abcdefghijklmnopq\xf0\x9f\x98\x80"), "z"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SplitListEntries(c.text), c.entries) << c.name;
+    // The texts alone come by a quicker path than the entries with their bytes: both
+    // must cut every case the same way.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SplitListEntries(c.text), c.entries);
+        QStringList texts;
+        for (const ListEntry& entry : SplitListFile(c.text))
+            texts.append(entry.text);
+        EXPECT_EQ(texts, c.entries);
+    }
 }
 
 TEST(ListEntries, WrittenTextReadsBack) {

@@ -1,4 +1,5 @@
 #include "core/settings/settingsfile.h"
+#include "support/settingsprinter.h"
 #include "support/unprivileged.h"
 #include "support/workdir.h"
 
@@ -31,15 +32,15 @@ TEST(SettingsFile, ReadsNineValuesByPosition) {
     const Settings s = ReadText("LastUser=Tom\r\nLastList=WEEK1\r\nWavePath=c:\\a=b\\\r\n"
                                 "ListPath=lists/\r\nLogPath=logs/\r\nLogReset=-3\r\n"
                                 "StartupWave=2\r\nExitWave=0\r\nBitmapOption=1\r\n");
-    EXPECT_EQ(s.LastUser, "Tom");
-    EXPECT_EQ(s.LastList, "WEEK1");
-    EXPECT_EQ(s.WavePath, "c:\\a=b\\");
-    EXPECT_EQ(s.ListPath, "lists/");
-    EXPECT_EQ(s.LogPath, "logs/");
-    EXPECT_EQ(s.LogReset, -3);
-    EXPECT_EQ(s.StartupWave, 2);
-    EXPECT_EQ(s.ExitWave, 0);
-    EXPECT_EQ(s.BitmapOption, 1);
+    EXPECT_EQ(s, (Settings{.LastUser = QStringLiteral("Tom"),
+                           .LastList = QStringLiteral("WEEK1"),
+                           .WavePath = QStringLiteral("c:\\a=b\\"),
+                           .ListPath = QStringLiteral("lists/"),
+                           .LogPath = QStringLiteral("logs/"),
+                           .LogReset = -3,
+                           .StartupWave = 2,
+                           .ExitWave = 0,
+                           .BitmapOption = 1}));
 }
 
 TEST(SettingsFile, KeysAreIgnoredAndPositionDecides) {
@@ -68,18 +69,18 @@ TEST(SettingsFile, EveryKindOfLineEndEndsALine) {
                                         values.mid(3, 3).join("\n") + "\r\n\r" +
                                         values.mid(6).join("\r\n")},
     };
+    const Settings expected{.LastUser = QStringLiteral("Tom"),
+                            .LastList = QStringLiteral("WEEK1"),
+                            .WavePath = QStringLiteral("My Sounds/"),
+                            .ListPath = QStringLiteral("l/"),
+                            .LogPath = QStringLiteral("g/"),
+                            .LogReset = -3,
+                            .StartupWave = 2,
+                            .ExitWave = 0,
+                            .BitmapOption = 1};
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
-        const Settings s = ReadText(text);
-        EXPECT_EQ(s.LastUser, "Tom");
-        EXPECT_EQ(s.LastList, "WEEK1");
-        EXPECT_EQ(s.WavePath, "My Sounds/");
-        EXPECT_EQ(s.ListPath, "l/");
-        EXPECT_EQ(s.LogPath, "g/");
-        EXPECT_EQ(s.LogReset, -3);
-        EXPECT_EQ(s.StartupWave, 2);
-        EXPECT_EQ(s.ExitWave, 0);
-        EXPECT_EQ(s.BitmapOption, 1);
+        EXPECT_EQ(ReadText(text), expected);
     }
 }
 
@@ -210,4 +211,35 @@ TEST(SettingsFile, ALatin1FileSurvivesARewriteByteForByte) {
         ASSERT_TRUE(WriteSettingsFile(QStringLiteral("wordlark.ini"), *read));
     }
     EXPECT_EQ(ReadFile(QStringLiteral("wordlark.ini")), file);
+}
+
+// The tests compare settings whole, so a value left out of the comparison would let
+// any of them pass unseen.
+TEST(SettingsFile, SettingsAreEqualExactlyWhenTheirNineValuesAre) {
+    const Settings base = ReadText("LastUser=J\xF6rg\r\nLastList=WEEK1\r\nWavePath=w/\r\n"
+                                   "ListPath=l/\r\nLogPath=g/\r\nLogReset=-3\r\n"
+                                   "StartupWave=2\r\nExitWave=0\r\nBitmapOption=1\r\n");
+    const std::pair<const char*, std::function<void(Settings&)>> changes[] = {
+        {"LastUser", [](Settings& s) { s.LastUser = QStringLiteral("Jorg"); }},
+        {"LastList", [](Settings& s) { s.LastList = QStringLiteral("week1"); }},
+        {"WavePath", [](Settings& s) { s.WavePath = QStringLiteral("w"); }},
+        {"ListPath", [](Settings& s) { s.ListPath = QString(); }},
+        {"LogPath", [](Settings& s) { s.LogPath = QStringLiteral("g//"); }},
+        {"LogReset", [](Settings& s) { s.LogReset = 3; }},
+        {"StartupWave", [](Settings& s) { s.StartupWave = 1; }},
+        {"ExitWave", [](Settings& s) { s.ExitWave = 1; }},
+        {"BitmapOption", [](Settings& s) { s.BitmapOption = 0; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Settings changed = base;
+        change(changed);
+        EXPECT_FALSE(changed == base);
+        EXPECT_NE(changed, base);
+    }
+    // The same values typed in, with none of the bytes they were read with.
+    Settings typed = base;
+    typed.asRead = {};
+    EXPECT_EQ(typed, base);
+    EXPECT_NE(SettingsFileText(typed), SettingsFileText(base)); // only the bytes differ
 }

@@ -1,6 +1,7 @@
 // Every dialog at the keyboard: the tab order, Enter on the focused button or the
 // default one, and Esc, with real keys through the real modal loops.
 #include "support/keyrun.h"
+#include "support/spellwindowprobe.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -266,7 +267,7 @@ TEST(DialogKeys, ResetAsksFirstAndEnterAnswersNo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyRun run({{QStringLiteral("logs/Sam.log"), log}});
-        run.window->MutableSettings().LogReset = c.logReset;
+        Probe(*run.window).MutableSettings().LogReset = c.logReset;
         run.keys.Press(QStringLiteral("Input User Name"), {Qt::Key_Return});
         QString text;
         QString focus;

@@ -2,6 +2,7 @@
 // or is no lock at all: a wait with Cancel, then what is said and what is kept.
 #include "core/app/filelock.h"
 #include "support/hangguard.h"
+#include "support/spellwindowprobe.h"
 #include "support/windowrun.h"
 
 #include <QCheckBox>
@@ -59,7 +60,7 @@ std::vector<Work> Works() {
         {"score", QStringLiteral("logs/Sam.log"), 5, true,
          kSamLog + "Sam week1 70 3/7/1995  9:05a.m.\r\n", kPets,
          [](WindowRun& run) {
-             FinishTest(run.window->Session, 10, 7);
+             FinishTest(Probe(*run.window).Session(), 10, 7);
              run.window->AppendLogEntry();
          }},
         {"trim", QStringLiteral("logs/Sam.log"), 1, false, "Sam week1 80 3/6/1995 11:00a.m.\r\n",
@@ -137,7 +138,7 @@ TEST(LockWait, CancelInTheWaitIsNoToTryingAgainAndNothingIsChanged) {
         WindowRun run(LockSettings(work.logReset), StartFiles());
         auto other = std::make_unique<FileLock>(work.file);
         ASSERT_TRUE(other->Acquire(0ms));
-        run.window->LockWait = 60s;
+        Probe(*run.window).LockWait() = 60s;
         run.host.CancelWait();
 
         const QStringList warnings = RunAnsweringYes(run, work);
@@ -163,7 +164,7 @@ TEST(LockWait, ALockLetGoDuringTheWaitLetsTheWorkGoOn) {
         WindowRun run(LockSettings(work.logReset), StartFiles());
         auto other = std::make_unique<FileLock>(work.file);
         ASSERT_TRUE(other->Acquire(0ms));
-        run.window->LockWait = 60s;
+        Probe(*run.window).LockWait() = 60s;
         // The other Wordlark lets go while the box is up; the next attempt gets in.
         run.host.OnWait([&other](const HostCall&, const std::function<bool()>& attempt) {
             EXPECT_FALSE(attempt());
@@ -182,7 +183,7 @@ TEST(LockWait, ALockLetGoDuringTheWaitLetsTheWorkGoOn) {
 
 TEST(LockWait, AFreeLockMakesNoWait) {
     WindowRun run(LockSettings(5), StartFiles());
-    FinishTest(run.window->Session, 10, 7);
+    FinishTest(Probe(*run.window).Session(), 10, 7);
     run.window->AppendLogEntry();
     EXPECT_TRUE(run.host.CallsOf(HostCall::Wait).empty());
     EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
@@ -262,7 +263,7 @@ TEST(HostileLock, EachCommandSaysTheLockIsNotWordlarksAndChangesNothing) {
             SCOPED_TRACE(std::string(work.name) + ", " + hostile.name);
             WindowRun run(LockSettings(work.logReset), StartFiles());
             ASSERT_TRUE(hostile.make(work.file + QStringLiteral(".lock")));
-            run.window->LockWait = 60s;
+            Probe(*run.window).LockWait() = 60s;
 
             QStringList warnings;
             {
@@ -331,7 +332,7 @@ TEST(Latin1Settings, AValueInLatin1SurvivesARunByteForByte) {
     // A name chosen in the run is written as UTF-8, as every new text is.
     ScriptedHost host;
     auto window = StartWindow(host);
-    window->MutableSettings().LastUser = QStringLiteral("J\u00fcrgen");
+    Probe(*window).MutableSettings().LastUser = QStringLiteral("J\u00fcrgen");
     window.reset();
     EXPECT_TRUE(ReadFile(QStringLiteral("wordlark.ini")).startsWith("LastUser=J\xC3\xBCrgen\r\n"));
 }

@@ -1,3 +1,4 @@
+#include "support/spellwindowprobe.h"
 #include "support/windowrun.h"
 
 #include <QCoreApplication>
@@ -150,7 +151,7 @@ TEST_F(SpellWindowTest, NoSettingsFileWarnsOnceAndWritesTheDefaultsAtExit) {
         TSpellWindow window(host, QStringLiteral("Wordlark"));
         EXPECT_EQ(window.CurrentSettings().WavePath, "wordlark/");
         EXPECT_EQ(window.CurrentSettings().LogReset, 5);
-        EXPECT_TRUE(window.Background.has_value()); // the defaults switch the picture on
+        EXPECT_TRUE(Probe(window).Background().has_value()); // the defaults switch the picture on
     }
     const auto boxes = host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);

@@ -3,6 +3,7 @@
 #include "gui/app/spellwindow.h"
 #include "gui/eventlog/tviewlogdlg.h"
 #include "support/scriptedhost.h"
+#include "support/spellwindowprobe.h"
 #include "support/windowrun.h"
 
 #include <QComboBox>
@@ -114,8 +115,8 @@ TEST_F(EventLogTest, ViewShowsTheEntriesAnEmptyRowAndTheAverage) {
         "Sam\tweek1\t80\t3/7/1995\t9:05 a.m.", "Sam\tweek1\t90\t3/7/1995\t10:05 a.m.",
         "Sam\tweek1\t100\t3/7/1995\t11:05 a.m.", "\t\t\t\t", "Average score for Sam: 90"};
     EXPECT_EQ(View(QStringLiteral("Sam")), expected);
-    EXPECT_EQ(window->LogData.Strings(), expected);
-    EXPECT_TRUE(window->LogData.SelIndices().isEmpty());
+    EXPECT_EQ(Probe(*window).LogData().Strings(), expected);
+    EXPECT_TRUE(Probe(*window).LogData().SelIndices().isEmpty());
     EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
     const auto dialogs = host.CallsOf(HostCall::Dialog);
     ASSERT_EQ(dialogs.size(), 2u);
@@ -144,7 +145,7 @@ TEST_F(EventLogTest, LongNameReadsTheEightCharacterLogAndShowsTheWholeName) {
 
 TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     Start("Sam", 5);
-    window->LogData.AddString(QStringLiteral("an earlier view"));
+    Probe(*window).LogData().AddString(QStringLiteral("an earlier view"));
     host.OnDialog(ChooseUser(QStringLiteral("Bob")));
     ASSERT_TRUE(window->Command(Command::ViewEventLog));
     EXPECT_TRUE(host.ScriptDone());
@@ -158,13 +159,13 @@ TEST_F(EventLogTest, MissingLogWarnsWithItsPathAndShowsNoLog) {
     EXPECT_EQ(host.calls[2].flags, MB_OK | MB_ICONEXCLAMATION);
     // Bob has no log: the next test must not take its score to a new one.
     EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
-    EXPECT_TRUE(window->LogData.Strings().isEmpty());
+    EXPECT_TRUE(Probe(*window).LogData().Strings().isEmpty());
 }
 
 TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
     WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 8));
     Start("Sam", 5);
-    window->LogData.AddString(QStringLiteral("an earlier view"));
+    Probe(*window).LogData().AddString(QStringLiteral("an earlier view"));
     for (const Command command : {Command::ViewEventLog, Command::ResetEventLog}) {
         host.OnDialog([](QDialog& dialog) {
             Control<QComboBox>(dialog, "userCombo").setEditText(QStringLiteral("Bob"));
@@ -174,7 +175,7 @@ TEST_F(EventLogTest, CancelInTheUserDialogChangesNothing) {
     }
     EXPECT_TRUE(host.ScriptDone());
     EXPECT_EQ(window->CurrentSettings().LastUser, "Sam");
-    EXPECT_EQ(window->LogData.Strings(), QStringList{"an earlier view"});
+    EXPECT_EQ(Probe(*window).LogData().Strings(), QStringList{"an earlier view"});
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), Entries(1, 8));
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
 }
@@ -258,10 +259,10 @@ TEST_F(EventLogTest, ResetWithZeroDeletesTheLogAndTheUserLeavesTheCatalogue) {
     WriteFile(QStringLiteral("logs/Sam.log"), Entries(1, 3));
     WriteFile(QStringLiteral("logs/Tom.log"), Entries(1, 3));
     Start("Tom", 0);
-    ASSERT_TRUE(window->UserData.Strings().contains("Sam"));
+    ASSERT_TRUE(Probe(*window).UserData().Strings().contains("Sam"));
     ResetSayingYes(QStringLiteral("Sam"), QStringLiteral("Remove all of Sam's scores?"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("logs/Sam.log")));
-    EXPECT_EQ(window->UserData.Strings(), QStringList{"Tom"});
+    EXPECT_EQ(Probe(*window).UserData().Strings(), QStringList{"Tom"});
     // A log that is not there is no error, and there is nothing to ask.
     Reset(QStringLiteral("Nobody"));
     EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), 1u);
@@ -326,7 +327,7 @@ TEST(EventLogReset, AsksBeforeRemovingAnythingAndNoChangesNothing) {
         if (!c.deleted) {
             EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), c.after);
         }
-        EXPECT_EQ(run.window->UserData.Strings().contains("Sam"), !c.deleted);
+        EXPECT_EQ(Probe(*run.window).UserData().Strings().contains("Sam"), !c.deleted);
         EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files | QDir::Hidden).size(),
                   c.deleted ? 0 : 1); // no temporary file left
     }
@@ -466,7 +467,7 @@ TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) 
         WriteFile(QStringLiteral("logs/Sam.log"), old);
         run.Start("Sam", c.work == Delete ? 0 : 2);
         TSpellWindow* window = run.window.get();
-        window->LockWait = std::chrono::milliseconds(20);
+        Probe(*window).LockWait() = std::chrono::milliseconds(20);
         auto other = std::make_unique<FileLock>(QStringLiteral("logs/Sam.log"));
         ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
         if (c.work != Score)
@@ -481,8 +482,8 @@ TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) 
             return IDYES;
         });
         if (c.work == Score) {
-            window->MutableSettings().LastList = QStringLiteral("week1");
-            FinishTest(window->Session, 10, 7);
+            Probe(*window).MutableSettings().LastList = QStringLiteral("week1");
+            FinishTest(Probe(*window).Session(), 10, 7);
             window->AppendLogEntry();
         } else {
             run.Reset(QStringLiteral("Sam"));
@@ -502,7 +503,7 @@ TEST(EventLogLock, WorkOnALogAnotherWordlarkKeepsAsksAndNeverLosesAScoreUnsaid) 
             EXPECT_EQ(boxes[asked + i + 1].flags, MB_OK | MB_ICONEXCLAMATION);
         }
         if (c.work == Score) {
-            EXPECT_EQ(window->Session.RightCount(), 0);
+            EXPECT_EQ(Probe(*window).Session().RightCount(), 0);
         }
     }
 }
@@ -523,5 +524,5 @@ TEST_F(EventLogTest, ViewRefusesALogTooLargeToShow) {
     EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(host.CallsOf(HostCall::Beep).size(), 1u);
     EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 1u); // the user dialog alone
-    EXPECT_TRUE(window->LogData.Strings().isEmpty());
+    EXPECT_TRUE(Probe(*window).LogData().Strings().isEmpty());
 }

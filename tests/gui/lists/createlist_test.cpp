@@ -1,6 +1,7 @@
 #include "gui/lists/listsfixture.h"
 #include "gui/lists/twordsedit.h"
 #include "support/keyrun.h"
+#include "support/spellwindowprobe.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -62,9 +63,9 @@ TEST(CreateList, WritesEachDisplayedLineOnce) {
         EXPECT_TRUE(QFileInfo::exists(QStringLiteral("lists/pets.lst")));
         EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), c.file);
         EXPECT_EQ(run.window->CurrentSettings().LastList, "pets");
-        EXPECT_TRUE(run.window->ListData.Strings().contains(QStringLiteral("pets")));
-        EXPECT_TRUE(run.window->DeleteListData.Strings().contains(QStringLiteral("pets")));
-        EXPECT_EQ(run.window->ListData.GetSelString(INT_MAX), "pets");
+        EXPECT_TRUE(Probe(*run.window).ListData().Strings().contains(QStringLiteral("pets")));
+        EXPECT_TRUE(Probe(*run.window).DeleteListData().Strings().contains(QStringLiteral("pets")));
+        EXPECT_EQ(Probe(*run.window).ListData().GetSelString(INT_MAX), "pets");
         EXPECT_TRUE(run.Warnings().isEmpty());
         EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), "cat\r\ndog\r\n");
     }
@@ -309,7 +310,7 @@ TEST(CreateList, FileThatCannotBeMadeAtOkWarnsAndKeepsTheDialogOpen) {
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_TRUE(warnings[0].startsWith(QLatin1String(c.warning))) << warnings[0].toStdString();
         EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
-        EXPECT_FALSE(run.window->ListData.Strings().contains(QStringLiteral("pets")));
+        EXPECT_FALSE(Probe(*run.window).ListData().Strings().contains(QStringLiteral("pets")));
         if (c.listAppears)
             EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), "old\r\n");
         else

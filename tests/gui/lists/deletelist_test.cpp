@@ -1,5 +1,6 @@
 #include "core/app/filelock.h"
 #include "gui/lists/listsfixture.h"
+#include "support/spellwindowprobe.h"
 
 #include <QCheckBox>
 
@@ -85,7 +86,7 @@ TEST(DeleteList, YesDeletesTheListAndWithTheBoxTickedItsWordsSounds) {
         EXPECT_EQ(ReadFile(run.trash.Trashed(QStringLiteral("animals.lst"))),
                   "cat\r\n\r\na\r\ndog\r\nice cream\r\n");
         EXPECT_EQ(run.window->CurrentSettings().LastList, "week1"); // the first list left
-        EXPECT_EQ(run.window->DeleteListData.Strings(), (QStringList{"week1", "zoo"}));
+        EXPECT_EQ(Probe(*run.window).DeleteListData().Strings(), (QStringList{"week1", "zoo"}));
     }
 }
 
@@ -124,7 +125,7 @@ TEST(DeleteList, FirstRemainingListBecomesCurrentAndNoneAfterTheLast) {
         EXPECT_EQ(run.window->CurrentSettings().LastList, current);
     }
     EXPECT_TRUE(FilesIn(QStringLiteral("lists")).isEmpty());
-    EXPECT_TRUE(run.window->ListData.Strings().isEmpty());
+    EXPECT_TRUE(Probe(*run.window).ListData().Strings().isEmpty());
 }
 
 TEST(DeleteList, OkWithNothingSelectedDoesNothing) {
@@ -269,7 +270,7 @@ TEST(DeleteList, AListAnotherWordlarkKeepsIsAskedForAgainOrLeft) {
     for (const bool tryAgain : {true, false}) {
         SCOPED_TRACE(tryAgain ? "tried again" : "given up");
         ListsRun run(kFiles, "week1");
-        run.window->LockWait = std::chrono::milliseconds(20);
+        Probe(*run.window).LockWait() = std::chrono::milliseconds(20);
         auto other = std::make_unique<FileLock>(QStringLiteral("lists/animals.lst"));
         ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
         run.host.OnDialog(Choose(QStringLiteral("animals"), false));

@@ -1,6 +1,7 @@
 #include "core/app/filelock.h"
 #include "core/lists/listfile.h"
 #include "gui/lists/listsfixture.h"
+#include "support/spellwindowprobe.h"
 #include "support/wavefixture.h"
 
 #include <QLabel>
@@ -333,7 +334,7 @@ TEST(ViewEditList, AListAnotherWordlarkKeepsIsAskedForAgainOrLeft) {
         SCOPED_TRACE(tryAgain ? "tried again" : "given up");
         const QByteArray file = "cat\r\ndog\r\nbird\r\n";
         ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
-        run.window->LockWait = std::chrono::milliseconds(20);
+        Probe(*run.window).LockWait() = std::chrono::milliseconds(20);
         auto other = std::make_unique<FileLock>(QStringLiteral("lists/animals.lst"));
         ASSERT_TRUE(other->Acquire(std::chrono::milliseconds(0)));
         ChooseList(run.host, QStringLiteral("animals"));

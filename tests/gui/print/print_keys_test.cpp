@@ -5,6 +5,7 @@
 #include "support/keyrun.h"
 #include "support/numberedpages.h"
 #include "support/pdftext.h"
+#include "support/spellwindowprobe.h"
 #include "support/waitfor.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ TEST(PrintKeys, PrintSetupTakesItsChoiceByKeysAndEnterKeepsIt) {
     ExpectDriven(run);
     EXPECT_EQ(order, QStringList({"Paper size", "Portrait", "Top margin", "Bottom margin",
                                   "Left margin", "Right margin", "OK", "Cancel", "Paper size"}));
-    const QPageLayout& layout = run.window->PageLayout;
+    const QPageLayout& layout = Probe(*run.window).PageLayout();
     EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(layout.margins(QPageLayout::Millimeter), QMarginsF(20, 12, 20, 21));
@@ -104,8 +105,8 @@ TEST(PrintKeys, PrintSetupEscKeepsTheLayout) {
     run.keys.Press(kSetup, {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Right, Qt::Key_Escape});
     run.Run(&TSpellWindow::CmPrintSetup);
     ExpectDriven(run);
-    EXPECT_EQ(run.window->PageLayout.pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(run.window->PageLayout.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(Probe(*run.window).PageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(Probe(*run.window).PageLayout().orientation(), QPageLayout::Portrait);
 }
 
 TEST(PrintKeys, SpellingListPreviewTabsAroundAndAltDSavesThroughTheFileDialog) {

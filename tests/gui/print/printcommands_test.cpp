@@ -3,6 +3,7 @@
 #include "print/pagedocument.h"
 #include "support/pdftext.h"
 #include "support/scratchdisk.h"
+#include "support/spellwindowprobe.h"
 #include "support/windowrun.h"
 
 #include <QComboBox>
@@ -344,7 +345,8 @@ TEST(PrintCommands, PrintSetupHoldsForTheRunOnlyAndOnlyOnOk) {
             c.ok ? PressOk(dialog) : PressCancel(dialog);
         });
         run.window->CmPrintSetup();
-        EXPECT_EQ(run.window->PageLayout.margins(QPageLayout::Millimeter).left(), c.ok ? 5 : 20);
+        EXPECT_EQ(Probe(*run.window).PageLayout().margins(QPageLayout::Millimeter).left(),
+                  c.ok ? 5 : 20);
 
         // The spelling list prints on that paper.
         run.host.OnDialog(ChooseList(QStringLiteral("week1")));

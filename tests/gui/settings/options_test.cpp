@@ -1,3 +1,5 @@
+#include "support/settingsprinter.h"
+#include "support/spellwindowprobe.h"
 #include "support/windowrun.h"
 
 #include <QCheckBox>
@@ -114,16 +116,11 @@ TEST_F(OptionsTest, CancelChangesNothing) {
             Control<QCheckBox>(dialog, name).click();
         PressCancel(dialog);
     });
-    EXPECT_EQ(window->CurrentSettings().WavePath, "sounds/");
-    EXPECT_EQ(window->CurrentSettings().ListPath, "lists/");
-    EXPECT_EQ(window->CurrentSettings().LogPath, "logs/");
-    EXPECT_EQ(window->CurrentSettings().LogReset, 5);
-    EXPECT_EQ(window->CurrentSettings().StartupWave, 1);
-    EXPECT_EQ(window->CurrentSettings().ExitWave, 0);
-    EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
-    EXPECT_EQ(window->CurrentSettings().LastUser, user);
-    EXPECT_EQ(window->CurrentSettings().LastList, list);
-    EXPECT_EQ(window->UserData.Strings(), QStringList({"Sarah", "Tom"}));
+    Settings unchanged = StartSettings();
+    unchanged.LastUser = user;
+    unchanged.LastList = list;
+    EXPECT_EQ(window->CurrentSettings(), unchanged);
+    EXPECT_EQ(Probe(*window).UserData().Strings(), QStringList({"Sarah", "Tom"}));
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
 }
 
@@ -145,8 +142,8 @@ TEST_F(OptionsTest, NewDirectoriesRebuildTheCatalogue) {
         Type(dialog, "logDirEdit", QStringLiteral("other"));
         PressOk(dialog);
     });
-    EXPECT_EQ(window->UserData.Strings(), QStringList{"Zed"});
-    EXPECT_EQ(window->ListData.Strings(), QStringList{"zoo"});
+    EXPECT_EQ(Probe(*window).UserData().Strings(), QStringList{"Zed"});
+    EXPECT_EQ(Probe(*window).ListData().Strings(), QStringList{"zoo"});
     EXPECT_EQ(window->CurrentSettings().LastUser, "Zed");
     EXPECT_EQ(window->CurrentSettings().LastList, "zoo");
 }
@@ -167,7 +164,7 @@ TEST_F(OptionsTest, EntryCountIsReadAsAtoiDoesAndComesBackTheSame) {
 }
 
 TEST_F(OptionsTest, CountLongerThanTheFieldFromTheSettingsSurvivesOk) {
-    window->MutableSettings().LogReset = -123;
+    Probe(*window).MutableSettings().LogReset = -123;
     Options([](QDialog& dialog) { PressOk(dialog); });
     EXPECT_EQ(window->CurrentSettings().LogReset, -123);
 }
@@ -191,7 +188,7 @@ TEST_F(OptionsTest, PictureSwitchedOnWithoutItsFileWarnsAndStaysOff) {
         PressOk(dialog);
     });
     EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
-    EXPECT_FALSE(window->Background.has_value());
+    EXPECT_FALSE(Probe(*window).Background().has_value());
     const auto boxes = host.CallsOf(HostCall::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Unable to open 'WORDLARK.BMP'");
@@ -209,21 +206,21 @@ TEST_F(OptionsTest, PictureIsLoadedOnceAndKeptWhileSwitchedOff) {
         PressOk(dialog);
     };
     Options(toggle);
-    ASSERT_TRUE(window->Background.has_value());
+    ASSERT_TRUE(Probe(*window).Background().has_value());
     EXPECT_EQ(window->CurrentSettings().BitmapOption, 1);
-    const qint64 picture = window->Background->cacheKey();
+    const qint64 picture = Probe(*window).Background()->cacheKey();
     EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
 
     Options(toggle);
     EXPECT_EQ(window->CurrentSettings().BitmapOption, 0);
-    ASSERT_TRUE(window->Background.has_value());
+    ASSERT_TRUE(Probe(*window).Background().has_value());
     EXPECT_NE(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
 
     // Back on with the file gone: the picture kept is shown, with no warning.
     ASSERT_TRUE(QFile::remove(QStringLiteral("wordlark.bmp")));
     Options(toggle);
     EXPECT_EQ(window->CurrentSettings().BitmapOption, 1);
-    EXPECT_EQ(window->Background->cacheKey(), picture);
+    EXPECT_EQ(Probe(*window).Background()->cacheKey(), picture);
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
     EXPECT_EQ(window->size(), window->minimumSize()); // the window keeps its size

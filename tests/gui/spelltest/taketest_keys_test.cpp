@@ -1,5 +1,6 @@
 // Take Test at the keyboard: real keys through the real modal loops.
 #include "support/keyrun.h"
+#include "support/spellwindowprobe.h"
 #include "support/waitfor.h"
 
 #include <QAbstractItemView>
@@ -287,7 +288,7 @@ TEST(TakeTestKeys, TheSetupTakesTheNameTheBoxShowsHoweverItWasChosen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyRun run(kMaxAndMia);
-        run.window->MutableSettings().LastUser = QStringLiteral("Mia");
+        Probe(*run.window).MutableSettings().LastUser = QStringLiteral("Mia");
         QString shown;
         c.choose(run.keys, shown);
         run.keys.Press(kTest, {Qt::Key_Escape});

@@ -1,5 +1,6 @@
 #include "gui/spelltest/tsetupdlg.h"
 #include "gui/spelltest/tspelldlg.h"
+#include "support/spellwindowprobe.h"
 #include "support/wavefixture.h"
 #include "support/windowrun.h"
 
@@ -103,8 +104,8 @@ TEST(TakeTest, ScoresAreTheIntegerPercentOfWordsRightAtTheFirstTry) {
         run.window->CmTakeTest();
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(shown, c.score);
-        EXPECT_EQ(run.window->TestXfer.Answer, c.score);
-        EXPECT_EQ(run.window->Session.RightCount(), 0); // the log entry resets it
+        EXPECT_EQ(Probe(*run.window).TestXfer().Answer, c.score);
+        EXPECT_EQ(Probe(*run.window).Session().RightCount(), 0); // the log entry resets it
         const QStringList sounds = run.host.SoundsPlayed();
         EXPECT_EQ(Count(sounds, QStringLiteral("/right")), c.praises);
         QString percent = QString::fromLatin1(c.score);
@@ -142,7 +143,7 @@ TEST(TakeTest, ThreeWrongAnswersShowTheCorrectSpelling) {
     EXPECT_EQ(boxes[0].caption, "Correct Spelling");
     EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
-    EXPECT_EQ(run.window->TestXfer.Answer, "0%");
+    EXPECT_EQ(Probe(*run.window).TestXfer().Answer, "0%");
 }
 
 TEST(TakeTest, SoundsRepaintsAndDialogsComeInOrderWithTheirFlags) {
@@ -201,7 +202,7 @@ TEST(TakeTest, AnswersMustMatchExactly) {
         run.host.OnDialog(Answer(QStringLiteral("dog")));
         run.host.OnDialog([](QDialog& d) { PressOk(d); });
         run.window->CmTakeTest();
-        EXPECT_EQ(run.window->TestXfer.Answer, "50%");
+        EXPECT_EQ(Probe(*run.window).TestXfer().Answer, "50%");
     }
 }
 
@@ -233,7 +234,7 @@ TEST(TakeTest, CancelAtASecondTryGivesUpTheWordOnlyAndCountsItMissed) {
     run.window->CmTakeTest();
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
-    EXPECT_EQ(run.window->TestXfer.Answer, "50%");
+    EXPECT_EQ(Probe(*run.window).TestXfer().Answer, "50%");
     EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("/right")), 1);
 }
 
@@ -250,7 +251,7 @@ TEST(TakeTest, EnterInTheAnswerBoxIsOk) {
     run.host.OnDialog([](QDialog& d) { PressOk(d); });
     run.window->CmTakeTest();
     EXPECT_TRUE(run.host.ScriptDone());
-    EXPECT_EQ(run.window->TestXfer.Answer, "100%");
+    EXPECT_EQ(Probe(*run.window).TestXfer().Answer, "100%");
 }
 
 TEST(TakeTest, RepeatReplaysTheWordAndPutsTheCaretAfterTheText) {
@@ -314,7 +315,7 @@ TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScoreWithItsPath) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error in opening log file: logs/Sarah.log\nThis score was not kept.");
     EXPECT_EQ(boxes[0].caption, "File Error");
-    EXPECT_EQ(run.window->Session.RightCount(), 0);
+    EXPECT_EQ(Probe(*run.window).Session().RightCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
 }
 
@@ -522,7 +523,7 @@ TEST(SetupDialog, ANameWithNoLogAsksBeforeItBecomesANewChild) {
         EXPECT_EQ(logs, expectedLogs);
         if (c.closes && c.answer == IDYES) {
             EXPECT_EQ(ReadFile(QStringLiteral("logs/Zoe.log")), "");
-            EXPECT_TRUE(run.window->UserData.Strings().contains("Zoe"));
+            EXPECT_TRUE(Probe(*run.window).UserData().Strings().contains("Zoe"));
         }
     }
 }
@@ -557,7 +558,7 @@ TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
 TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     TestRun run({QStringLiteral("cat")}, "");
     WriteFile(QStringLiteral("logs/TOM.LOG"), "");
-    run.window->MutableSettings().LastUser = QStringLiteral("Kim");
+    Probe(*run.window).MutableSettings().LastUser = QStringLiteral("Kim");
     run.window->RefreshCatalogue();
     run.host.OnDialog([](QDialog& dialog) { PressCancel(dialog); });
     EXPECT_FALSE(run.window->RunSetupDialog(SetupMode::UserAndList));
