@@ -14,10 +14,10 @@
 #include "sound/soundoutput.h"
 #include "sound/wavedecode.h"
 #include "support/audioanalysis.h"
+#include "support/wavefixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -49,33 +49,13 @@ void Spread(const char* what, const std::vector<double>& v) {
 
 // A wave file of `bytes` bytes of 16-bit stereo at 44.1 kHz holding a quiet tone.
 bool WriteLargeWave(const QString& path, qint64 bytes) {
-    QByteArray wav;
-    const auto put16 = [&wav](quint16 v) {
-        const quint16 le = qToLittleEndian(v);
-        wav.append(reinterpret_cast<const char*>(&le), sizeof le);
-    };
-    const auto put32 = [&wav](quint32 v) {
-        const quint32 le = qToLittleEndian(v);
-        wav.append(reinterpret_cast<const char*>(&le), sizeof le);
-    };
     const auto dataBytes = quint32((bytes - 44) / 4 * 4);
-    wav += "RIFF";
-    put32(36 + dataBytes);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(44100);
-    put32(44100 * 4);
-    put16(4);
-    put16(16);
-    wav += "data";
-    put32(dataBytes);
+    QByteArray wav = wl::test::PcmWaveHeader(44100, 2, dataBytes);
     wav.reserve(44 + qsizetype(dataBytes));
     for (quint32 i = 0; i < dataBytes / 4; ++i) {
         const auto s = quint16(qint16((i % 100) * 40 - 2000));
-        put16(s);
-        put16(s);
+        wl::test::AppendLittleEndian16(wav, s);
+        wl::test::AppendLittleEndian16(wav, s);
     }
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.flush();
@@ -92,7 +72,7 @@ int main(int argc, char** argv) {
     qputenv("PULSE_SINK", wl::test::kTestSink);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.wav"));
-    if (!WriteLargeWave(path, 49 * 1024 * 1024)) {
+    if (!WriteLargeWave(path, qint64{49} * 1024 * 1024)) {
         std::fprintf(stderr, "could not write the sound\n");
         return 1;
     }

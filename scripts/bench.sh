@@ -8,7 +8,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 launches="${1:-15}"
 
-bash scripts/install-deps.sh
+# The tools and the build first; then this script runs again, its benchmarks playing into
+# the test sound server's null sink.
+if [ -z "${WORDLARK_BENCH_BUILT:-}" ]; then
+    bash scripts/install-deps.sh
+    echo "building..." >&2
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    if ! bash scripts/build.sh >"$log" 2>&1; then
+        cat "$log" >&2
+        exit 1
+    fi
+    rm -f "$log"
+    trap - EXIT
+    WORDLARK_BENCH_BUILT=1 exec bash scripts/with-test-audio.sh bash scripts/bench.sh "$@"
+fi
+
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -16,21 +31,10 @@ cleanup() {
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    if [ -n "${WORDLARK_AUDIO_STARTED:-}" ]; then
-        bash scripts/stop-test-audio.sh || true
-    fi
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
-
-echo "building..." >&2
-if ! bash scripts/build.sh >"$work/build.log" 2>&1; then
-    cat "$work/build.log" >&2
-    exit 1
-fi
 bin=build/bench
-
-eval "$(bash scripts/start-test-audio.sh)"
 
 # A display of its own, on the first free number, for the start-up benchmark.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

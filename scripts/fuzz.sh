@@ -7,7 +7,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/tools.sh"
 seconds="${FUZZ_SECONDS:-30}"
 build="$root/build-fuzz"
-# A folder once configured for fuzz/ alone is configured afresh for the whole project.
+# cmake refuses a build folder whose cache names another source folder: such a cache is
+# dropped and the folder configured afresh for this project.
 if [ -f "$build/CMakeCache.txt" ] &&
     ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"

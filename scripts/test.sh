@@ -5,10 +5,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
-eval "$(bash "$root/scripts/start-test-audio.sh")"
-# A server this run started is stopped when it ends, however it ends.
-if [ -n "$WORDLARK_AUDIO_STARTED" ]; then
-    trap 'bash "$root/scripts/stop-test-audio.sh"' EXIT
-fi
 cd "$root"
-QT_QPA_PLATFORM=offscreen ctest --preset default -j2
+QT_QPA_PLATFORM=offscreen bash scripts/with-test-audio.sh ctest --preset default -j2

@@ -8,14 +8,19 @@ source "$(dirname "$0")/lib.sh"
 SETUP='Wordlark Setup'
 TEST='Wordlark - Taking Test'
 
+# ended_with_no_try: true once the program has ended; a try asked before fails the case.
+ended_with_no_try() {
+    app_running || return 0
+    window_visible "$TEST" && fail "a try was asked after Alt+F4"
+    return 1
+}
+
 alt_f4_during_a_long_prompt_ends_the_program_when_it_is_cut_off() {
     make_fixture
     sox -n -r 22050 -b 16 -c 1 "$WORK/sounds/wordis.wav" synth 60 sine 440 vol 0.3
     snapshot before
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     key Tab
     wait_no_popup list "Tab in the user list"
     key Return
@@ -25,12 +30,8 @@ alt_f4_during_a_long_prompt_ends_the_program_when_it_is_cut_off() {
     key alt+F4
     expect_window_stays 'Wordlark' "Alt+F4 while the prompt plays"
     window_visible "$TEST" && fail "a try was asked while the prompt played"
-    local deadline=$((SECONDS + 40))
-    while app_running; do
-        window_visible "$TEST" && fail "a try was asked after Alt+F4"
-        [ "$SECONDS" -lt "$deadline" ] || fail "the program still runs 40 s after Alt+F4 during the prompt"
-        sleep 0.1
-    done
+    wait_until --seconds 40 ended_with_no_try ||
+        fail "the program still runs 40 s after Alt+F4 during the prompt"
     wait_app_exit
     expect_app_silent
     expect_same_file logs/Sam.log before "a test closed during its prompt"

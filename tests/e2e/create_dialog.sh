@@ -17,6 +17,8 @@ open_create_dialog() {
 # create_windows: how many windows titled "Create Spelling List" are shown (the dialog,
 # and its message box, which has the same caption).
 create_windows() { xdotool search --onlyvisible --name "$(title_regex "$CREATE")" 2>/dev/null | wc -l; }
+# create_windows_are OPERATOR COUNT: true when create_windows compares so, e.g. -ge 2.
+create_windows_are() { [ "$(create_windows)" "$1" "$2" ]; }
 
 ok_writes_the_list() {
     open_create_dialog
@@ -41,7 +43,7 @@ ok_writes_the_list() {
     [ "$(cat "$WORK/lists/pets.lst")" = $'cat\r\nDog\r\nBlume\r\nLONDON\r' ] ||
         fail "expected lists/pets.lst to be cat, Dog, Blume, LONDON with CR LF line ends; it is '$(od -c "$WORK/lists/pets.lst" | head -5 | tr '\n' ' ')'"
     quit_app
-    [ "$(ini_value LastList)" = pets ] || fail "expected LastList=pets after OK; wordlark.ini has LastList=$(ini_value LastList)"
+    expect_ini LastList pets "after OK"
 }
 
 enter_in_name_box_does_nothing() {
@@ -98,20 +100,14 @@ long_line_is_refused() {
     key Tab
     expect_focus "push button" OK "Tab from the words box"
     key Return
-    local deadline=$((SECONDS + E2E_WAIT))
-    until [ "$(create_windows)" -ge 2 ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "OK with a line of 20 letters: expected a message box '$CREATE' over the dialog; windows shown: $(create_windows), active '$(active_title)'"
-        sleep 0.05
-    done
+    wait_until create_windows_are -ge 2 ||
+        fail "OK with a line of 20 letters: expected a message box '$CREATE' over the dialog; windows shown: $(create_windows), active '$(active_title)'"
     wait_active "$CREATE" "the message about the long line"
     expect_label_containing fillfillfillfillfill "the message names the long line"
     [ ! -e "$WORK/lists/long.lst" ] || fail "a line of 20 letters: expected no list file; lists/long.lst holds '$(tr -d '\r' <"$WORK/lists/long.lst" | tr '\n' '|')'"
     key Return
-    deadline=$((SECONDS + E2E_WAIT))
-    until [ "$(create_windows)" -eq 1 ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "Enter in the message box: expected the dialog alone to stay; windows shown: $(create_windows)"
-        sleep 0.05
-    done
+    wait_until create_windows_are -eq 1 ||
+        fail "Enter in the message box: expected the dialog alone to stay; windows shown: $(create_windows)"
     expect_window_stays "$CREATE" "after the message"
     [ ! -e "$WORK/lists/long.lst" ] || fail "after the message: expected no list file; lists/long.lst exists"
     key Escape

@@ -107,7 +107,7 @@ yes_deletes_list_and_sounds() {
     for f in lists/week1.lst lists/food.lst sounds/go.wav sounds/apple.wav logs/Sam.log; do
         [ -e "$WORK/$f" ] || fail "expected $f to stay; it was deleted"
     done
-    [ "$(ini_value LastList)" = food ] || fail "expected LastList=food (the first list left); wordlark.ini has LastList=$(ini_value LastList)"
+    expect_ini LastList food "(the first list left)"
     [ "$(trashed_files)" = "friend.wav house.wav play.wav week2.lst " ] ||
         fail "expected week2.lst and its three sounds in the desktop's trash; it holds: $(trashed_files)"
 }

@@ -5,7 +5,11 @@
 # takes a whole sample test by keyboard.
 source "$(dirname "$0")/lib.sh"
 
+# The build tree the program was built in: the nearest folder above it with a CMake cache.
 BUILD="$(dirname "$WORDLARK_BIN")"
+while [ ! -f "$BUILD/CMakeCache.txt" ] && [ "$BUILD" != / ]; do
+    BUILD="$(dirname "$BUILD")"
+done
 PREFIX="$E2E_OUT/prefix"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$E2E_OUT/install.log" 2>&1 ||
     { echo "$E2E_NAME: cmake --install failed: $(tail -5 "$E2E_OUT/install.log")" >&2; exit 1; }
@@ -48,8 +52,8 @@ first_start_from_the_menu() {
 
     # The seeded folder: the sample's lists, sounds and picture, and no child.
     [ -f "$WORK/wordlark.ini" ] || fail "expected $WORK/wordlark.ini to be made"
-    [ "$(ini_value LastUser)" = "" ] || fail "expected no last user; wordlark.ini has '$(ini_value LastUser)'"
-    [ "$(ini_value ListPath)" = lists/ ] || fail "expected ListPath=lists/; wordlark.ini has '$(ini_value ListPath)'"
+    expect_ini LastUser "" "(no last user)"
+    expect_ini ListPath lists/
     local sample="$PREFIX/share/wordlark/sample" f
     for f in lists/animals.lst lists/food.lst lists/week1.lst wordlark.bmp sounds/cat.wav sounds/right0.wav; do
         cmp -s "$sample/$f" "$WORK/$f" || fail "expected $f to be copied from the installed sample"
@@ -87,7 +91,7 @@ first_start_from_the_menu() {
     local line
     line="$(file_lines "$WORK/logs/Mia.log")"
     [[ "$line" =~ ^Mia\ animals\ 100\  ]] || fail "expected Mia's log to hold one line for animals at 100; it has '$line'"
-    [ "$(ini_value LastUser)" = Mia ] || fail "expected LastUser=Mia; wordlark.ini has '$(ini_value LastUser)'"
+    expect_ini LastUser Mia
     expect_app_silent
 }
 
@@ -141,11 +145,8 @@ a_folder_that_cannot_be_used_is_refused() {
     expect_label "The data folder '$HOME/notes' is a file, not a folder." "the message"
     [ "$(visible_windows)" = Wordlark ] || fail "expected the message alone; the program shows: $(visible_windows | tr '\n' '|')"
     key Return
-    local deadline=$((SECONDS + E2E_WAIT)) status=0
-    while app_running; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "expected the program to end once the message is closed"
-        sleep 0.05
-    done
+    local status=0
+    wait_until not app_running || fail "expected the program to end once the message is closed"
     wait "$APP_PID" 2>/dev/null || status=$?
     APP_PID=""
     [ "$status" -eq 1 ] || fail "expected exit status 1; it was $status"

@@ -135,6 +135,32 @@ fail() {
 # note MESSAGE: a line of progress in the output.
 note() { echo "      $*"; }
 
+# wait_until [--seconds N] [--while-running] COMMAND...: runs COMMAND every 50 ms until it
+# succeeds; false once E2E_WAIT (or N) seconds have passed without, and with
+# --while-running as soon as the program has ended. The caller fails with what it expected
+# and what is seen by then, which the message works out only once the wait has failed:
+#
+#     wait_until window_visible "$TITLE" || fail "expected ...; the active window is '$(active_title)'"
+wait_until() {
+    local seconds="$E2E_WAIT" while_running=""
+    while :; do
+        case "$1" in
+        --seconds) seconds="$2"; shift 2 ;;
+        --while-running) while_running=1; shift ;;
+        *) break ;;
+        esac
+    done
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ -z "$while_running" ] || app_running || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# not COMMAND...: true when COMMAND fails, for waits: wait_until not app_running.
+not() { ! "$@"; }
+
 # finish: prints the summary; the script's status is 1 if any case failed.
 finish() {
     echo "$E2E_NAME: ${#E2E_PASSED[@]} passed, ${#E2E_FAILED[@]} failed"
@@ -235,6 +261,14 @@ expect_settings_as_snapshot() {
 # ini_value KEY: the value of KEY in $WORK/wordlark.ini.
 ini_value() { tr -d '\r' <"$WORK/wordlark.ini" | sed -n "s/^$1=//p" | head -1; }
 
+# expect_ini KEY VALUE [WHEN]: wordlark.ini sets KEY to VALUE; WHEN tells the failure
+# message after what, or why ("after OK", "(the first list left)").
+expect_ini() {
+    local key="$1" value="$2" when="${3:+ $3}" seen
+    seen="$(ini_value "$key")"
+    [ "$seen" = "$value" ] || fail "expected $key=$value$when; wordlark.ini has $key='$seen'"
+}
+
 # ---------------------------------------------------------------------------------------
 # The program and its windows
 
@@ -273,11 +307,8 @@ quit_app() {
 
 # wait_app_exit: waits until the program has ended by itself.
 wait_app_exit() {
-    local deadline=$((SECONDS + E2E_WAIT))
-    while app_running; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "expected the program to end, but it still runs after ${E2E_WAIT}s (active window: '$(active_title)')"
-        sleep 0.05
-    done
+    wait_until not app_running ||
+        fail "expected the program to end, but it still runs after ${E2E_WAIT}s (active window: '$(active_title)')"
     local status=0
     wait "$APP_PID" 2>/dev/null || status=$?
     APP_PID=""
@@ -304,20 +335,22 @@ active_title() {
     xdotool getwindowname "$wid" 2>/dev/null || echo "(unnamed $wid)"
 }
 
-# wait_active TITLE [WHAT]: waits until the active window, which receives the keys, is the one
+# window_active TITLE: true when the active window, which receives the keys, is the one
 # titled TITLE, and the X input focus is on it.
+window_active() {
+    local wid focus
+    wid="$(xdotool getactivewindow 2>/dev/null)" || return 1
+    [ -n "$wid" ] && [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "$1" ] || return 1
+    focus="$(xdotool getwindowfocus -f 2>/dev/null)" || return 1
+    [ "$focus" = "$wid" ]
+}
+
+# wait_active TITLE [WHAT]: waits until the window titled TITLE is active and has the focus.
 wait_active() {
-    local title="$1" what="${2:+$2: }" deadline=$((SECONDS + E2E_WAIT)) wid focus
-    while :; do
-        wid="$(xdotool getactivewindow 2>/dev/null)" || wid=""
-        if [ -n "$wid" ] && [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = "$title" ]; then
-            focus="$(xdotool getwindowfocus -f 2>/dev/null)" || focus=""
-            [ "$focus" = "$wid" ] && return 0
-        fi
-        app_running || fail "${what}expected the window '$title' to be active, but the program has ended"
-        [ "$SECONDS" -lt "$deadline" ] || fail "${what}expected the window '$title' to be active within ${E2E_WAIT}s; the active window is '$(active_title)'"
-        sleep 0.05
-    done
+    local title="$1" what="${2:+$2: }"
+    wait_until --while-running window_active "$title" && return 0
+    app_running || fail "${what}expected the window '$title' to be active, but the program has ended"
+    fail "${what}expected the window '$title' to be active within ${E2E_WAIT}s; the active window is '$(active_title)'"
 }
 
 # window_instance TITLE: "window:frame" of the visible window of that title, or nothing.
@@ -331,22 +364,27 @@ window_instance() {
     echo "$wid:$parent"
 }
 
+# new_instance_shown TITLE OLD ROOT: true when a window of that title is shown, framed by
+# the window manager (its parent is not ROOT), that is not the instance OLD; sets NEW_INSTANCE
+# to it.
+new_instance_shown() {
+    local now
+    now="$(window_instance "$1")"
+    [ -n "$now" ] && [ "$now" != "$2" ] && [ "${now#*:}" != "$3" ] && [ -n "${now#*:}" ] || return 1
+    NEW_INSTANCE="$now"
+}
+
 # wait_new_window TITLE OLD WHAT: waits until a window of that title is shown that is not
 # the instance OLD, and is active; sets INSTANCE to it.
 wait_new_window() {
-    local title="$1" old="$2" what="$3" deadline=$((SECONDS + E2E_WAIT)) now root
+    local title="$1" old="$2" what="$3" root
     root="$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')"
-    while :; do
-        now="$(window_instance "$title")"
-        if [ -n "$now" ] && [ "$now" != "$old" ] && [ "${now#*:}" != "$root" ] && [ -n "${now#*:}" ]; then
-            break
-        fi
+    if ! wait_until --while-running new_instance_shown "$title" "$old" "$root"; then
         app_running || fail "$what: expected the window '$title' to open again, but the program has ended"
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected the window '$title' to open again within ${E2E_WAIT}s; the active window is '$(active_title)'"
-        sleep 0.05
-    done
+        fail "$what: expected the window '$title' to open again within ${E2E_WAIT}s; the active window is '$(active_title)'"
+    fi
     wait_active "$title" "$what"
-    INSTANCE="$now"
+    INSTANCE="$NEW_INSTANCE"
 }
 
 # window_visible TITLE: true when a window of exactly that title is visible.
@@ -356,11 +394,9 @@ window_visible() {
 
 # wait_window_gone TITLE [WHAT]: waits until no window of that title is visible.
 wait_window_gone() {
-    local title="$1" what="${2:-}" deadline=$((SECONDS + E2E_WAIT))
-    while window_visible "$title"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "${what:+$what: }expected the window '$title' to close within ${E2E_WAIT}s, but it is still shown"
-        sleep 0.05
-    done
+    local title="$1" what="${2:-}"
+    wait_until not window_visible "$title" ||
+        fail "${what:+$what: }expected the window '$title' to close within ${E2E_WAIT}s, but it is still shown"
 }
 
 # expect_window_stays TITLE WHAT: the window is still shown after the program has handled
@@ -401,18 +437,12 @@ popup_shown() {
 # wait_popup KIND WHAT / wait_no_popup KIND WHAT: wait for a menu or drop-down list to be
 # shown, or to be gone.
 wait_popup() {
-    local kind="$1" what="$2" deadline=$((SECONDS + E2E_WAIT))
-    until popup_shown "$kind"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected a drop-down $kind to be shown within ${E2E_WAIT}s; none is shown"
-        sleep 0.05
-    done
+    wait_until popup_shown "$1" ||
+        fail "$2: expected a drop-down $1 to be shown within ${E2E_WAIT}s; none is shown"
 }
 wait_no_popup() {
-    local kind="$1" what="$2" deadline=$((SECONDS + E2E_WAIT))
-    while popup_shown "$kind"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected the drop-down $kind to close within ${E2E_WAIT}s; it is still shown"
-        sleep 0.05
-    done
+    wait_until not popup_shown "$1" ||
+        fail "$2: expected the drop-down $1 to close within ${E2E_WAIT}s; it is still shown"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -432,6 +462,17 @@ menu_command() {
     key "$2"
 }
 
+# file_menu LETTER: the File menu by Alt+F, then its item. Once a File command has run,
+# Qt shows the menu again as an override-redirect window of type normal, which
+# menu_command does not take for a menu: any pop-up of the program is waited for.
+file_menu() {
+    wait_active 'Wordlark'
+    key alt+f
+    wait_until popup_shown_of_any_kind || fail "expected the File menu within ${E2E_WAIT}s"
+    key "$1"
+}
+popup_shown_of_any_kind() { popup_shown menu || popup_shown list; }
+
 # Menu commands of the main window.
 open_take_test() { wait_active 'Wordlark'; key alt+t; }
 open_create() { wait_active 'Wordlark'; menu_command alt+u c; }
@@ -441,6 +482,14 @@ open_view_log() { wait_active 'Wordlark'; menu_command alt+u l; }
 open_reset_log() { wait_active 'Wordlark'; menu_command alt+u r; }
 open_options() { wait_active 'Wordlark'; key alt+o; }
 open_about() { wait_active 'Wordlark'; key alt+a; }
+
+# open_test_setup: Take Test from the main window; waits until its setup dialog is active
+# with the user list dropped down, as it opens.
+open_test_setup() {
+    open_take_test
+    wait_active 'Wordlark Setup'
+    wait_popup list "the user list when the setup dialog opens"
+}
 
 # ---------------------------------------------------------------------------------------
 # Accessibility: which control has the focus, what is selected
@@ -475,15 +524,13 @@ expect_combo() {
 # focused: prints the focused control as "role 'name'".
 focused() { a11y focus 2>&1 || true; }
 
-# expect_focused_text TEXT WHAT: the focused control holds TEXT.
+# focused_text_is TEXT: true when the focused control holds TEXT.
+focused_text_is() { [ "$(a11y focused-text 2>&1)" = "$1" ]; }
+
+# expect_focused_text TEXT WHAT: waits until the focused control holds TEXT.
 expect_focused_text() {
-    local text="$1" what="$2" seen deadline=$((SECONDS + E2E_WAIT))
-    while :; do
-        seen="$(a11y focused-text 2>&1)" || true
-        [ "$seen" = "$text" ] && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected the focused control to hold '$text'; it holds '$seen'"
-        sleep 0.05
-    done
+    wait_until focused_text_is "$1" ||
+        fail "$2: expected the focused control to hold '$1'; it holds '$(a11y focused-text 2>&1)'"
 }
 
 # expect_label TEXT WHAT / expect_label_containing TEXT WHAT: the active window shows a
@@ -491,15 +538,14 @@ expect_focused_text() {
 expect_label() { expect_label_matching -qxF "$1" "$2" "the text '$1'"; }
 expect_label_containing() { expect_label_matching -qF "$1" "$2" "a text containing '$1'"; }
 
+# label_matches GREP-FLAGS TEXT: true when a label of the active window matches.
+label_matches() { grep "$1" -- "$2" <<<"$(a11y labels 2>&1)"; }
+
 # expect_label_matching GREP-FLAGS TEXT WHAT WANTED: waits until a label matches.
 expect_label_matching() {
-    local flags="$1" text="$2" what="$3" wanted="$4" seen deadline=$((SECONDS + E2E_WAIT))
-    while :; do
-        seen="$(a11y labels 2>&1)" || true
-        grep "$flags" -- "$text" <<<"$seen" && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what: expected $wanted in the window '$(active_title)'; it shows: $(tr '\n' '|' <<<"$seen")"
-        sleep 0.05
-    done
+    local flags="$1" text="$2" what="$3" wanted="$4"
+    wait_until label_matches "$flags" "$text" ||
+        fail "$what: expected $wanted in the window '$(active_title)'; it shows: $(a11y labels 2>&1 | tr '\n' '|')"
 }
 
 # expect_selected WHAT TEXT [--role R] [--name N]: waits until the selection of the list

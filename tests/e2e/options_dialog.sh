@@ -49,11 +49,11 @@ enter_in_a_box_presses_ok() {
     wait_window_gone "$OPTIONS" "Enter in the entries box"
     expect_back_to_main "Enter presses OK"
     quit_app
-    [ "$(ini_value LogReset)" = 7 ] || fail "expected LogReset=7 after OK; wordlark.ini has LogReset=$(ini_value LogReset)"
+    expect_ini LogReset 7 "after OK"
     # OK makes the first user and the first list current.
-    [ "$(ini_value LastUser)" = Alice ] || fail "expected LastUser=Alice (the first user) after OK; wordlark.ini has LastUser=$(ini_value LastUser)"
-    [ "$(ini_value LastList)" = food ] || fail "expected LastList=food (the first list) after OK; wordlark.ini has LastList=$(ini_value LastList)"
-    [ "$(ini_value WavePath)" = sounds/ ] || fail "expected WavePath=sounds/ kept; wordlark.ini has WavePath=$(ini_value WavePath)"
+    expect_ini LastUser Alice "(the first user) after OK"
+    expect_ini LastList food "(the first list) after OK"
+    expect_ini WavePath sounds/ "kept"
 }
 
 space_toggles_check_box() {
@@ -66,7 +66,7 @@ space_toggles_check_box() {
     key Return
     wait_window_gone "$OPTIONS" "Enter on OK"
     quit_app
-    [ "$(ini_value ExitWave)" = 1 ] || fail "expected ExitWave=1 after Space on the box and OK; wordlark.ini has ExitWave=$(ini_value ExitWave)"
+    expect_ini ExitWave 1 "after Space on the box and OK"
 }
 
 tab_order() {

@@ -68,7 +68,7 @@ save_word_list_by_keys() {
     quit_by_closing
     expect_pdf "$HOME/Documents/week2.pdf" $'Spelling list: week2\n1. play\n2. house\n3. friend\nPage 1 of 1' \
         "the word list saved by keys"
-    [ "$(ini_value LastList)" = week2 ] || fail "expected LastList=week2; wordlark.ini has $(ini_value LastList)"
+    expect_ini LastList week2
 }
 
 test_sheet_named_by_keys() {

@@ -11,31 +11,19 @@ SAVING='Saving PDF'
 # Enough entries for thousands of pages: the writing takes far longer than the keys.
 ENTRIES=150000
 
-# file_menu LETTER: the File menu by Alt+F, then its item (see print_setup_log.sh).
-file_menu() {
-    wait_active 'Wordlark'
-    key alt+f
-    local deadline=$((SECONDS + E2E_WAIT))
-    until popup_shown menu || popup_shown list; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "expected the File menu within ${E2E_WAIT}s"
-        sleep 0.05
-    done
-    key "$1"
+# question_over WINDOW: true when a second window of the file dialog's caption, the
+# question whether to replace the file, is active over WINDOW.
+question_over() {
+    local active
+    active="$(xdotool getactivewindow 2>/dev/null)" || return 1
+    [ -n "$active" ] && [ "$active" != "$1" ] &&
+        [ "$(xdotool getwindowname "$active" 2>/dev/null)" = "$SAVE" ]
 }
 
-# wait_question_over WINDOW: waits until a second window of the file dialog's caption,
-# the question whether to replace the file, is active over WINDOW.
+# wait_question_over WINDOW: waits until the question is active over WINDOW.
 wait_question_over() {
-    local dialog="$1" deadline=$((SECONDS + E2E_WAIT)) active
-    while :; do
-        active="$(xdotool getactivewindow 2>/dev/null)" || active=""
-        if [ -n "$active" ] && [ "$active" != "$dialog" ] &&
-            [ "$(xdotool getwindowname "$active" 2>/dev/null)" = "$SAVE" ]; then
-            return 0
-        fi
-        [ "$SECONDS" -lt "$deadline" ] || fail "Enter on a name that is there: expected the question whether to replace it within ${E2E_WAIT}s; the active window is '$(active_title)'"
-        sleep 0.05
-    done
+    wait_until question_over "$1" ||
+        fail "Enter on a name that is there: expected the question whether to replace it within ${E2E_WAIT}s; the active window is '$(active_title)'"
 }
 
 start_with_long_log() {

@@ -19,20 +19,6 @@ start_in_own_home() {
     start_app
 }
 
-# file_menu LETTER: the File menu by Alt+F, then its item. Once a File command has run,
-# Qt shows the menu again as an override-redirect window of type normal, which
-# menu_command does not take for a menu: any pop-up of the program is waited for.
-file_menu() {
-    wait_active 'Wordlark'
-    key alt+f
-    local deadline=$((SECONDS + E2E_WAIT))
-    until popup_shown menu || popup_shown list; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "expected the File menu within ${E2E_WAIT}s"
-        sleep 0.05
-    done
-    key "$1"
-}
-
 quit_by_closing() {
     wait_active 'Wordlark'
     key alt+F4

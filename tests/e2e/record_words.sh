@@ -64,11 +64,8 @@ open_record_dialog() {
 
 # wait_file PATH WHAT: waits until the program has written PATH.
 wait_file() {
-    local deadline=$((SECONDS + E2E_WAIT))
-    while [ ! -f "$1" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$2: expected $1 within ${E2E_WAIT}s; sounds/ holds: $(ls "$WORK/sounds")"
-        sleep 0.05
-    done
+    wait_until test -f "$1" ||
+        fail "$2: expected $1 within ${E2E_WAIT}s; sounds/ holds: $(ls "$WORK/sounds")"
 }
 
 record_with_enter() {

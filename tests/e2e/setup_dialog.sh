@@ -86,8 +86,8 @@ tab_closes_list_keeps_highlighted_name() {
     escape_first_word
     expect_back_to_main "Esc at the first word ends the test" "Your Score"
     quit_app
-    [ "$(ini_value LastUser)" = Alice ] || fail "expected LastUser=Alice after OK; wordlark.ini has LastUser=$(ini_value LastUser)"
-    [ "$(ini_value LastList)" = week1 ] || fail "expected LastList=week1 after OK; wordlark.ini has LastList=$(ini_value LastList)"
+    expect_ini LastUser Alice "after OK"
+    expect_ini LastList week1 "after OK"
     logs_unchanged "a test ended at its first word"
 }
 
@@ -98,8 +98,8 @@ enter_in_dropped_down_list_accepts() {
     wait_window_gone "$SETUP" "Enter with the user list dropped down"
     escape_first_word
     quit_app
-    [ "$(ini_value LastUser)" = Sam ] || fail "expected LastUser=Sam after Enter; wordlark.ini has LastUser=$(ini_value LastUser)"
-    [ "$(ini_value LastList)" = week1 ] || fail "expected LastList=week1 after Enter; wordlark.ini has LastList=$(ini_value LastList)"
+    expect_ini LastUser Sam "after Enter"
+    expect_ini LastList week1 "after Enter"
     logs_unchanged "a test ended at its first word"
 }
 
@@ -119,7 +119,7 @@ enter_in_user_box_presses_ok() {
     wait_window_gone "$SETUP" "Yes to a new child"
     escape_first_word
     quit_app
-    [ "$(ini_value LastUser)" = Zed ] || fail "expected LastUser=Zed after Enter in the user box; wordlark.ini has LastUser=$(ini_value LastUser)"
+    expect_ini LastUser Zed "after Enter in the user box"
     [ -f "$WORK/logs/Zed.log" ] && [ ! -s "$WORK/logs/Zed.log" ] || fail "expected Yes to make Zed's empty log"
     logs_unchanged "a test ended at its first word"
 }
@@ -142,7 +142,7 @@ typo_asks_and_enter_answers_no() {
     wait_window_gone "$SETUP" "Enter with the name put right"
     escape_first_word
     quit_app
-    [ "$(ini_value LastUser)" = Sam ] || fail "expected LastUser=Sam; wordlark.ini has LastUser=$(ini_value LastUser)"
+    expect_ini LastUser Sam
     [ ! -e "$WORK/logs/Sma.log" ] || fail "expected no log for the mistyped name"
     logs_unchanged "a test ended at its first word"
 }
@@ -160,7 +160,7 @@ typed_name_then_enter_in_the_list() {
     wait_window_gone "$SETUP" "Enter in the dropped-down list"
     escape_first_word
     quit_app
-    [ "$(ini_value LastUser)" = Alice ] || fail "expected LastUser=Alice, the name the box showed; wordlark.ini has LastUser=$(ini_value LastUser)"
+    expect_ini LastUser Alice "(the name the box showed)"
     logs_unchanged "a test ended at its first word"
 }
 
@@ -203,8 +203,8 @@ list_keys_and_enter() {
     wait_window_gone "$SETUP" "Enter in the list of spelling lists"
     escape_first_word
     quit_app
-    [ "$(ini_value LastList)" = food ] || fail "expected LastList=food after Enter on food; wordlark.ini has LastList=$(ini_value LastList)"
-    [ "$(ini_value LastUser)" = Sam ] || fail "expected LastUser=Sam; wordlark.ini has LastUser=$(ini_value LastUser)"
+    expect_ini LastList food "after Enter on food"
+    expect_ini LastUser Sam
     logs_unchanged "a test ended at its first word"
 }
 

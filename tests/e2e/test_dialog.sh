@@ -12,9 +12,7 @@ start_test() {
     make_fixture
     snapshot before
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     # Tab closes the user list and moves to OK (the setup tests check both).
     key Tab
     wait_no_popup list "Tab in the user list"

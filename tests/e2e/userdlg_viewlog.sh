@@ -37,7 +37,7 @@ enter_in_user_box_presses_ok() {
     key Return
     wait_window_gone "$VIEW_LOG" "Enter in the log dialog"
     quit_app
-    [ "$(ini_value LastUser)" = Alice ] || fail "expected LastUser=Alice after viewing Alice's log; wordlark.ini has LastUser=$(ini_value LastUser)"
+    expect_ini LastUser Alice "after viewing Alice's log"
 }
 
 user_dialog_enter_on_cancel() {

@@ -98,7 +98,7 @@ view_edit_enter_presses_ok() {
     quit_app
     # Nothing was edited: OK leaves the list file as it was.
     expect_same_file lists/week2.lst before "OK without an edit"
-    [ "$(ini_value LastList)" = week2 ] || fail "expected LastList=week2 after choosing week2; wordlark.ini has LastList=$(ini_value LastList)"
+    expect_ini LastList week2 "after choosing week2"
 }
 
 view_edit_escape() {

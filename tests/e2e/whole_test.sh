@@ -24,9 +24,7 @@ whole_test_by_keyboard() {
     local today_before today_after
     today_before="$(date +%-m/%-d/%Y)"
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     # Enter accepts the highlighted user, Sam, and the highlighted list, week1.
     key Return
     wait_window_gone "$SETUP" "Enter in the setup dialog"
@@ -79,8 +77,8 @@ whole_test_by_keyboard() {
     [[ "$added" =~ $pattern ]] || fail "expected the line 'Sam week1 66 <month/day/year> <hh:mm>a.m./p.m.'; Sam.log gained '$added'"
     [ "${BASH_REMATCH[1]}" = "$today_before" ] || [ "${BASH_REMATCH[1]}" = "$today_after" ] ||
         fail "expected today's date $today_before in the log line; it has ${BASH_REMATCH[1]}"
-    [ "$(ini_value LastUser)" = Sam ] || fail "expected LastUser=Sam; wordlark.ini has $(ini_value LastUser)"
-    [ "$(ini_value LastList)" = week1 ] || fail "expected LastList=week1; wordlark.ini has $(ini_value LastList)"
+    expect_ini LastUser Sam
+    expect_ini LastList week1
 }
 
 # The same test beside a sound server that takes the connection and never answers: every
@@ -97,12 +95,7 @@ s.listen(8)
 time.sleep(600)' "$socket" &
     local server=$!
     echo "$server" >>"$E2E_PIDFILE"
-    local tries=100
-    until [ -S "$socket" ] || [ "$tries" -eq 0 ]; do
-        sleep 0.05
-        tries=$((tries - 1))
-    done
-    [ -S "$socket" ] || fail "the silent server's socket did not appear"
+    wait_until --seconds 5 test -S "$socket" || fail "the silent server's socket did not appear"
     PULSE_SERVER="unix:$socket" whole_test_by_keyboard
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
@@ -116,9 +109,7 @@ practice_by_keyboard() {
     make_fixture
     snapshot before
     start_app
-    open_take_test
-    wait_active "$SETUP"
-    wait_popup list "the user list when the setup dialog opens"
+    open_test_setup
     key Return
     wait_new_window "$TEST" "" "the first word"
     answer go "the first word"

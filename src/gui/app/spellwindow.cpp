@@ -129,8 +129,7 @@ TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
                    Qt::WindowCloseButtonHint);
     setCentralWidget(new BackgroundView(this, [this](QPainter& p) { Paint(p); }));
 
-    // A copy, not a structured binding: the Clang 14 that clang-tidy runs on
-    // cannot capture one in a lambda.
+    // A variable of its own, not a structured binding, so that the lambda may capture it.
     for (const auto& entry : MenuCommands(*ui_)) {
         const wl::Command command = entry.second;
         connect(entry.first, &QAction::triggered, this, [this, command] { Command(command); });

@@ -31,8 +31,8 @@ constexpr double kMaxTextStretch = 2.0;
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
 // Room a window manager takes beside the caption for its icon and three buttons,
-// and for a title font a little larger than ours (openbox cut "Delete Spelling
-// List" with 100).
+// and for a title font a little larger than ours, so that a caption as long as
+// "Delete Spelling List" is shown whole.
 constexpr int kTitleBarExtra = 130;
 
 bool IsReturn(const QKeyEvent& key) {

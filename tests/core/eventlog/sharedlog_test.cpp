@@ -4,11 +4,11 @@
 // wait, mid-run, for a trim the test asks for, so a trim between appends is seen
 // however the machine schedules them.
 #include "core/app/filelock.h"
+#include "support/childprocess.h"
 #include "support/workdir.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -29,43 +29,17 @@ constexpr int kProcessMs = 20'000;
 const QString kLog = QStringLiteral("Sam.log");
 
 // A helper process, stopped at the end of the test whatever happens.
-class Helper {
+class Helper : public ChildProcess {
 public:
-    explicit Helper(const QStringList& arguments) {
-        process_.setProgram(QStringLiteral(WORDLARK_SHAREDLOG_HELPER));
-        process_.setArguments(arguments);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-    }
-    ~Helper() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
-
-    QProcess& process() { return process_; }
-
-    // The next line the helper prints, without its line end; empty when none came
-    // before `deadline`.
-    QByteArray ReadLine(const QDeadlineTimer& deadline) {
-        while (!process_.canReadLine()) {
-            if (deadline.hasExpired() ||
-                !process_.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-                return {};
-        }
-        return process_.readLine().trimmed();
-    }
-    void Say(const QByteArray& line) { process_.write(line + '\n'); }
-    bool Running() const { return process_.state() != QProcess::NotRunning; }
-    bool EndedWell() const {
-        return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
-    }
+    explicit Helper(const QStringList& arguments) : ChildProcess(OptionsFor(arguments)) {}
 
 private:
-    QProcess process_;
+    static Options OptionsFor(const QStringList& arguments) {
+        Options options;
+        options.program = QStringLiteral(WORDLARK_SHAREDLOG_HELPER);
+        options.arguments = arguments;
+        return options;
+    }
 };
 
 // The scores of each appender found in the log, in file order. Fails the test on
