@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QWidget;
 
@@ -88,6 +89,22 @@ bool AskTryAgain(HostServices& host, QWidget* owner, const QString& path);
 // or by No.
 bool WaitForLock(HostServices& host, QWidget* owner, const QString& path,
                  std::chrono::milliseconds wait, const std::function<bool()>& attempt);
+
+// WaitForLock for work whose result has an InUse (a lock another Wordlark holds):
+// `attempt` makes one try with no wait of its own, and its last result is given. So
+// a user who gave up, by Cancel in the wait box or by No, gets InUse, and the work
+// has been left undone.
+template <typename Attempt>
+auto RetryWhileInUse(HostServices& host, QWidget* owner, const QString& path,
+                     std::chrono::milliseconds wait, Attempt&& attempt) {
+    using Result = std::invoke_result_t<Attempt&>;
+    Result result = Result::InUse;
+    WaitForLock(host, owner, path, wait, [&] {
+        result = attempt();
+        return result != Result::InUse;
+    });
+    return result;
+}
 
 // Removes the temporary files an interrupted save left in `dir` beside files ending
 // in one of `extensions` (".log"): only those older than kStaleTime whose target's

@@ -164,6 +164,11 @@ SoundDeletion PlanSoundDeletion(const QString& wavePath, const QStringList& word
     return deletion;
 }
 
+SoundDeletion PlanListSoundDeletion(const QString& listPath, const QString& wavePath,
+                                    const QString& deletedFile, const QStringList& words) {
+    return PlanSoundDeletion(wavePath, words, ReadOtherLists(listPath, deletedFile));
+}
+
 RemoveResult TrashOrRemove(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
@@ -185,6 +190,15 @@ RemoveResult TrashLockedFile(const QString& path, std::chrono::milliseconds wait
         return RemoveResult::NotALock;
     }
     return RemoveResult::Failed;
+}
+
+QStringList RemoveSounds(const QStringList& sounds) {
+    QStringList failed;
+    for (const QString& sound : sounds) {
+        if (TrashOrRemove(sound) == RemoveResult::Failed)
+            failed.append(sound);
+    }
+    return failed;
 }
 
 } // namespace wl

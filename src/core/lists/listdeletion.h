@@ -51,11 +51,20 @@ struct SoundDeletion {
 SoundDeletion PlanSoundDeletion(const QString& wavePath, const QStringList& words,
                                 const QList<OtherList>& others);
 
+// The sound files that go with a deleted list of `listPath`, whose file on disk was
+// named `deletedFile` ("Pets.lst") and whose words were `words`: PlanSoundDeletion
+// against every other list of the folder, as it is now.
+SoundDeletion PlanListSoundDeletion(const QString& listPath, const QString& wavePath,
+                                    const QString& deletedFile, const QStringList& words);
+
 // Moves a deleted list or sound to the desktop's trash, from where it can be put
 // back, or deletes it where there is no trash. A folder in a file's place is never
 // moved: it fails as a file would.
 RemoveResult TrashOrRemove(const QString& path);
 // The same while holding the file's lock, as RemoveLockedFile does.
 RemoveResult TrashLockedFile(const QString& path, std::chrono::milliseconds wait);
+// Trashes or deletes each of `sounds`; gives those that would not go. One that is
+// already gone is no failure.
+QStringList RemoveSounds(const QStringList& sounds);
 
 } // namespace wl

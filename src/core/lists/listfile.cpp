@@ -225,6 +225,10 @@ bool IsOwnSound(const QString& path) {
     });
 }
 
+QString ListFilePath(const QString& listPath, const QString& name) {
+    return listPath + name + QStringLiteral(".lst");
+}
+
 QStringList TestWords(const QStringList& entries) {
     QStringList words;
     words.reserve(entries.size());

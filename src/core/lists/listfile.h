@@ -35,6 +35,10 @@ QList<ListEntry> SplitListFile(const QByteArray& text);
 // The texts of those entries.
 QStringList SplitListEntries(const QByteArray& text);
 
+// A list's file: the list directory, the name whole, and ".lst". Unlike a log's,
+// a list's name is never cut: a list made on another system may have a longer one.
+QString ListFilePath(const QString& listPath, const QString& name);
+
 // Reads a list file's entries, whatever its size; nothing when the file cannot be
 // opened or is no regular file. The name is matched without regard to case when
 // no file of the exact name exists.

@@ -24,6 +24,7 @@ class TSpellWindow;
 namespace wl {
 
 struct LogView;
+enum class SetupMode;
 namespace test {
 class SpellWindowProbe;
 }
@@ -71,7 +72,7 @@ public:
     bool CheckBackgroundFile();
     void LoadBackground();
 
-    bool RunSetupDialog(int mode);
+    bool RunSetupDialog(SetupMode mode);
     bool LoadSpellingList();
     bool LoadSpellingList(const QString& name);
     QString WordSoundName(const QString& word) const;

@@ -1,6 +1,7 @@
 // Reset Event Log: trims a user's log to its newest entries, or deletes it, once the
 // user has said yes to what it will remove.
 #include "core/app/catalogue.h"
+#include "core/app/filelock.h"
 #include "core/app/fileutil.h"
 #include "core/app/namerules.h"
 #include "core/app/warn.h"
@@ -85,10 +86,8 @@ void TSpellWindow::CmResetEventLog() {
     QString text;
     if (settings_.LogReset == 0) {
         const QString actual = ResolveFileCase(path);
-        RemoveResult removed = RemoveResult::InUse;
-        WaitForLock(host_, this, actual, LockWait, [&] {
-            removed = RemoveLockedFile(actual, std::chrono::milliseconds(0));
-            return removed != RemoveResult::InUse;
+        const RemoveResult removed = RetryWhileInUse(host_, this, actual, LockWait, [&] {
+            return RemoveLockedFile(actual, std::chrono::milliseconds(0));
         });
         // A missing log is no error: either way the user leaves the catalogue.
         RefreshCatalogue();
@@ -101,10 +100,8 @@ void TSpellWindow::CmResetEventLog() {
         else
             return;
     } else {
-        TrimResult trimmed = TrimResult::InUse;
-        WaitForLock(host_, this, path, LockWait, [&] {
-            trimmed = TrimLogFile(path, settings_.LogReset, std::chrono::milliseconds(0));
-            return trimmed != TrimResult::InUse;
+        const TrimResult trimmed = RetryWhileInUse(host_, this, path, LockWait, [&] {
+            return TrimLogFile(path, settings_.LogReset, std::chrono::milliseconds(0));
         });
         switch (trimmed) {
         case TrimResult::Trimmed:

@@ -1,4 +1,5 @@
 // Appending the entry of a completed test to the user's log.
+#include "core/app/filelock.h"
 #include "core/app/warn.h"
 #include "core/eventlog/logfile.h"
 #include "gui/app/spellwindow.h"
@@ -13,10 +14,8 @@ void TSpellWindow::AppendLogEntry() {
     const QByteArray line = LogLine(settings_.LastUser, settings_.LastList, Session.RightCount(),
                                     host_.CurrentDateTime());
     const QString path = LogFileName(settings_.LastUser);
-    AppendResult result = AppendResult::InUse;
-    WaitForLock(host_, this, path, LockWait, [&] {
-        result = AppendLogLine(path, line, std::chrono::milliseconds(0));
-        return result != AppendResult::InUse;
+    const AppendResult result = RetryWhileInUse(host_, this, path, LockWait, [&] {
+        return AppendLogLine(path, line, std::chrono::milliseconds(0));
     });
     QString text;
     switch (result) {

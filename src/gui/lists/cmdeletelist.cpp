@@ -3,6 +3,7 @@
 #include "core/app/fileutil.h"
 #include "core/app/warn.h"
 #include "core/lists/listdeletion.h"
+#include "core/lists/listfile.h"
 #include "gui/app/spellwindow.h"
 #include "gui/lists/tdeletedlg.h"
 
@@ -24,7 +25,7 @@ void TSpellWindow::CmDeleteList() {
     if (name.isEmpty())
         return;
 
-    const QString listFile = settings_.ListPath + name + QStringLiteral(".lst");
+    const QString listFile = ListFilePath(settings_.ListPath, name);
     if (DeleteSounds == 1)
         LoadSpellingList(name);
     const QString question =
@@ -36,10 +37,8 @@ void TSpellWindow::CmDeleteList() {
         return;
 
     const QString listOnDisk = ResolveFileCase(listFile);
-    RemoveResult removed = RemoveResult::InUse;
-    WaitForLock(host_, this, listOnDisk, LockWait, [&] {
-        removed = TrashLockedFile(listOnDisk, std::chrono::milliseconds(0));
-        return removed != RemoveResult::InUse;
+    const RemoveResult removed = RetryWhileInUse(host_, this, listOnDisk, LockWait, [&] {
+        return TrashLockedFile(listOnDisk, std::chrono::milliseconds(0));
     });
     if (removed == RemoveResult::InUse)
         return; // given up: nothing has been deleted
@@ -62,13 +61,9 @@ void TSpellWindow::CmDeleteList() {
         QStringList words;
         for (int i = 0; i < SpellWords.Count(); ++i)
             words.append(SpellWords.At(i));
-        const SoundDeletion plan =
-            PlanSoundDeletion(settings_.WavePath, words,
-                              ReadOtherLists(settings_.ListPath, QFileInfo(listOnDisk).fileName()));
-        for (const QString& sound : plan.remove) {
-            if (TrashOrRemove(sound) == RemoveResult::Failed)
-                failed.append(sound);
-        }
+        const SoundDeletion plan = PlanListSoundDeletion(settings_.ListPath, settings_.WavePath,
+                                                         QFileInfo(listOnDisk).fileName(), words);
+        failed = RemoveSounds(plan.remove);
         kept = plan.keep;
     }
     RefreshCatalogue();

@@ -1,19 +1,22 @@
 // Utilities > View/Edit Spelling List.
 #include "core/app/warn.h"
+#include "core/lists/listfile.h"
 #include "gui/app/spellwindow.h"
+#include "gui/lists/listreading.h"
 #include "gui/lists/tvieweditdlg.h"
+#include "gui/spelltest/tsetupdlg.h"
 
 namespace wl {
 
 void TSpellWindow::CmViewEditList() {
-    if (!RunSetupDialog(0))
+    if (!RunSetupDialog(SetupMode::ListOnly))
         return;
-    const QString path = settings_.ListPath + settings_.LastList + QStringLiteral(".lst");
+    const QString path = ListFilePath(settings_.ListPath, settings_.LastList);
     TViewEditDlg dialog(this, host_, path, settings_.WavePath, LockWait);
     // An empty box saved at OK would wipe a list that only failed to open.
     const FileRead read = dialog.SetupWindow();
     if (read.status == FileRead::CannotOpen) {
-        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
+        WarnListNotOpened(host_, this, path);
         return;
     }
     // A list box of millions of lines would take the program with it.

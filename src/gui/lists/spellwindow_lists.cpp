@@ -1,7 +1,6 @@
 // Loading a spelling list into the word array, and naming a word's sound file.
-#include "core/app/warn.h"
-#include "core/lists/listfile.h"
 #include "gui/app/spellwindow.h"
+#include "gui/lists/listreading.h"
 #include "sound/wordsound.h"
 
 #include <utility>
@@ -14,16 +13,12 @@ bool TSpellWindow::LoadSpellingList() {
 
 bool TSpellWindow::LoadSpellingList(const QString& name) {
     SpellWords.Flush();
-    const QString path = settings_.ListPath + name + QStringLiteral(".lst");
-    const std::optional<QStringList> entries = ReadListEntries(path);
-    if (!entries) {
-        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
+    std::optional<QStringList> words = ReadListForCommand(host_, this, settings_.ListPath, name);
+    if (!words)
         return false;
-    }
-    QStringList words = TestWords(*entries);
-    for (const QString& word : std::as_const(words))
+    for (const QString& word : std::as_const(*words))
         SpellWords.Append(word);
-    Session.Load(std::move(words));
+    Session.Load(std::move(*words));
     return true;
 }
 

@@ -48,16 +48,12 @@ QString TCreateDlg::NameInBox() const {
     return LeftWhole(NameBox().text().section(u'\n', 0, 0), kMaxListNameChars);
 }
 
-QString TCreateDlg::ListFilePath(const QString& name) const {
-    return ListDir + name + QStringLiteral(".lst");
-}
-
 bool TCreateDlg::ListExists() {
     ListName = NameInBox();
     // A refused name is reported at OK; it must not make a file anywhere now.
     if (ListName.isEmpty() || !ListNameFault(ListName).isEmpty())
         return false;
-    const QString path = ListFilePath(ListName);
+    const QString path = ListFilePath(ListDir, ListName);
     if (ExistsInAnyCase(path))
         return true;
     QFile probe(path);
@@ -89,7 +85,7 @@ void TCreateDlg::accept() {
         NameBox().setFocus();
         return;
     }
-    const QString path = ListFilePath(name);
+    const QString path = ListFilePath(ListDir, name);
     if (ExistsInAnyCase(path)) {
         Warn(host_, this, ListExistsText(), ErrorCaption());
         NameBox().setFocus();

@@ -40,7 +40,6 @@ protected:
 private:
     void EvNameKillFocus();
     QString NameInBox() const;
-    QString ListFilePath(const QString& name) const;
     TKEdit& NameBox() const;
     TWordsEdit& WordsBox() const;
 

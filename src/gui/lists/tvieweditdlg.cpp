@@ -84,11 +84,9 @@ void TViewEditDlg::accept() {
     std::optional<QByteArray> expected = readStamp_;
     for (;;) {
         std::optional<QByteArray> found;
-        ReplaceResult replaced = ReplaceResult::InUse;
-        WaitForLock(host_, this, ListFile, lockWait_, [&] {
-            replaced = ReplaceFileIfUnchanged(ListFile, expected, text,
-                                              std::chrono::milliseconds(0), found);
-            return replaced != ReplaceResult::InUse;
+        const ReplaceResult replaced = RetryWhileInUse(host_, this, ListFile, lockWait_, [&] {
+            return ReplaceFileIfUnchanged(ListFile, expected, text, std::chrono::milliseconds(0),
+                                          found);
         });
         switch (replaced) {
         case ReplaceResult::Written:

@@ -1,10 +1,11 @@
 // File > Print Setup, Print Spelling List and Print Event Log.
 #include "core/app/warn.h"
 #include "core/eventlog/logview.h"
-#include "core/lists/listfile.h"
 #include "gui/app/spellwindow.h"
+#include "gui/lists/listreading.h"
 #include "gui/print/tpagesetupdlg.h"
 #include "gui/print/tprintpreviewdlg.h"
+#include "gui/spelltest/tsetupdlg.h"
 #include "print/eventlogdocument.h"
 #include "print/spellinglistdocument.h"
 
@@ -19,17 +20,15 @@ void TSpellWindow::CmPrintSetup() {
 }
 
 void TSpellWindow::CmPrintSpellingList() {
-    if (!RunSetupDialog(0))
+    if (!RunSetupDialog(SetupMode::ListOnly))
         return;
     const QString& list = settings_.LastList;
-    const QString path = settings_.ListPath + list + QStringLiteral(".lst");
-    const std::optional<QStringList> entries = ReadListEntries(path);
-    if (!entries) {
-        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
-        return;
-    }
     // The words a test of the list would ask, no more.
-    const QStringList words = TestWords(*entries);
+    const std::optional<QStringList> read =
+        ReadListForCommand(host_, this, settings_.ListPath, list);
+    if (!read)
+        return;
+    const QStringList& words = *read;
     if (words.isEmpty()) {
         Warn(host_, this,
              tr("The spelling list '%1' has no words to print.\n"

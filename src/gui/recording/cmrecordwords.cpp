@@ -1,21 +1,20 @@
 // Utilities > Record Words.
 #include "core/app/warn.h"
-#include "core/lists/listfile.h"
 #include "gui/app/spellwindow.h"
+#include "gui/lists/listreading.h"
 #include "gui/recording/trecorddlg.h"
+#include "gui/spelltest/tsetupdlg.h"
 
 namespace wl {
 
 void TSpellWindow::CmRecordWords() {
-    if (!RunSetupDialog(0))
+    if (!RunSetupDialog(SetupMode::ListOnly))
         return;
-    const QString path = settings_.ListPath + settings_.LastList + QStringLiteral(".lst");
-    const std::optional<QStringList> entries = ReadListEntries(path);
-    if (!entries) {
-        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
+    const std::optional<QStringList> read =
+        ReadListForCommand(host_, this, settings_.ListPath, settings_.LastList);
+    if (!read)
         return;
-    }
-    const QStringList words = TestWords(*entries);
+    const QStringList& words = *read;
     if (words.isEmpty()) {
         Warn(host_, this,
              tr("The spelling list '%1' has no words to record.\n"

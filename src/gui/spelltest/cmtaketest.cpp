@@ -14,7 +14,7 @@
 
 namespace wl {
 
-bool TSpellWindow::RunSetupDialog(int mode) {
+bool TSpellWindow::RunSetupDialog(SetupMode mode) {
     TSetupDlg dialog(this, host_, UserData, ListData, mode);
     dialog.AskBeforeNewUsers(settings_.LogPath);
     if (host_.Execute(dialog) != IDOK)
@@ -29,7 +29,7 @@ bool TSpellWindow::RunSetupDialog(int mode) {
 
 void TSpellWindow::CmTakeTest() {
     UserData.SelectString(settings_.LastUser);
-    if (!RunSetupDialog(1))
+    if (!RunSetupDialog(SetupMode::UserAndList))
         return;
     host_.UpdateWindow(*this);
     if (!LoadSpellingList())

@@ -15,8 +15,8 @@
 namespace wl {
 
 TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, TListBoxData& lists,
-                     int testMode)
-    : TDialog(parent), host_(host), users_(users), lists_(lists), testMode_(testMode),
+                     SetupMode mode)
+    : TDialog(parent), host_(host), users_(users), lists_(lists), mode_(mode),
       ui_(std::make_unique<Ui::TSetupDlg>()) {
     ui_->setupUi(this);
     FinishSetup();
@@ -35,16 +35,16 @@ TSetupDlg::TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, 
     }
     connect(ui_->listsList, &QListWidget::itemDoubleClicked, this, &TSetupDlg::EvListDblClk);
 
-    ui_->userCombo->setVisible(testMode_ == 1);
-    ui_->userLabel->setVisible(testMode_ == 1);
-    ui_->hintLabel->setVisible(testMode_ == 0);
+    ui_->userCombo->setVisible(mode_ == SetupMode::UserAndList);
+    ui_->userLabel->setVisible(mode_ == SetupMode::UserAndList);
+    ui_->hintLabel->setVisible(mode_ == SetupMode::ListOnly);
 }
 
 TSetupDlg::~TSetupDlg() = default;
 
 void TSetupDlg::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
-    if (testMode_ == 1) {
+    if (mode_ == SetupMode::UserAndList) {
         ui_->userCombo->setFocus();
         dropDownPending_ = true;
         if (isActiveWindow())
@@ -93,7 +93,7 @@ bool TSetupDlg::ConfirmUser(const QString& user) {
 
 void TSetupDlg::accept() {
     const QString user = ui_->userCombo->currentText();
-    if (testMode_ == 1) {
+    if (mode_ == SetupMode::UserAndList) {
         // A blank in the name would shift every later field of the event log, and a
         // separator would put the log outside its directory.
         const QString fault = UserNameFault(user);

@@ -15,17 +15,23 @@ class TSetupDlg;
 
 namespace wl {
 
-// Chooses a user and a spelling list before a test (test mode 1), or only a list
-// (mode 0). Fills its controls from the catalogue and copies the choice back on OK.
+// What the setup dialog asks for.
+enum class SetupMode {
+    ListOnly,    // a spelling list, for a command on the list itself
+    UserAndList, // the child and the list, before a test
+};
+
+// Chooses a user and a spelling list before a test, or only a list. Fills its
+// controls from the catalogue and copies the choice back on OK.
 class TSetupDlg : public TDialog {
     Q_DECLARE_TR_FUNCTIONS(TSetupDlg)
 
 public:
     TSetupDlg(QWidget* parent, HostServices& host, TComboBoxData& users, TListBoxData& lists,
-              int testMode);
+              SetupMode mode);
     ~TSetupDlg() override;
 
-    // In test mode, OK with a name that has no log in `logPath` asks whether to add
+    // Before a test, OK with a name that has no log in `logPath` asks whether to add
     // the name as a new child: a mistyped name would otherwise take the child's score
     // to a new log of its own.
     void AskBeforeNewUsers(const QString& logPath);
@@ -44,7 +50,7 @@ private:
     HostServices& host_;
     TComboBoxData& users_;
     TListBoxData& lists_;
-    int testMode_;
+    SetupMode mode_;
     bool dropDownPending_ = false;
     std::optional<QString> logPath_;
     std::unique_ptr<Ui::TSetupDlg> ui_;

@@ -193,6 +193,116 @@ TEST(ReadOtherLists, ReadsEveryListButTheDeletedOneAndMarksTheUnreadable) {
     }));
 }
 
+TEST(PlanListSoundDeletion, KeepsWhatTheFoldersOtherListsPlayAndNoMore) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, QByteArray>> lists; // in lists/, as on disk
+        const char* deletedFile;                               // its name on disk
+        QStringList words;                                     // of the deleted list
+        QStringList sounds;                                    // in sounds/
+        QStringList remove;
+        QStringList keep;
+    };
+    const Case cases[] = {
+        {"a sound only this list uses goes",
+         {{"pets.lst", "cat\r\n"}, {"zoo.lst", "lion\r\n"}},
+         "pets.lst",
+         {"cat"},
+         {"cat.wav", "lion.wav"},
+         {"sounds/cat.wav"},
+         {}},
+        {"a sound another list uses stays",
+         {{"pets.lst", "cat\r\ndog\r\n"}, {"week1.lst", "sun\r\ndog\r\n"}},
+         "pets.lst",
+         {"cat", "dog"},
+         {"cat.wav", "dog.wav", "sun.wav"},
+         {"sounds/cat.wav"},
+         {"sounds/dog.wav used by week1"}},
+        {"another list writes the word in capitals",
+         {{"zoo.lst", "CAT\r\n"}},
+         "pets.lst",
+         {"cat"},
+         {"cat.wav"},
+         {},
+         {"sounds/cat.wav used by zoo"}},
+        {"another list's file name in capitals names it as it stands",
+         {{"WEEK1.LST", "dog\r\n"}},
+         "pets.lst",
+         {"dog"},
+         {"Dog.wav"},
+         {},
+         {"sounds/Dog.wav used by WEEK1"}},
+        // The list is in the trash by then; were it back, its own words keep nothing.
+        {"the deleted list itself, by its name on disk, keeps nothing",
+         {{"Pets.lst", "cat\r\n"}, {"zoo.lst", "lion\r\n"}},
+         "Pets.lst",
+         {"cat"},
+         {"cat.wav"},
+         {"sounds/cat.wav"},
+         {}},
+        {"a list of the same name in another letter case is another list",
+         {{"PETS.lst", "cat\r\n"}},
+         "pets.lst",
+         {"cat"},
+         {"cat.wav"},
+         {},
+         {"sounds/cat.wav used by PETS"}},
+        {"a file that is no list keeps nothing",
+         {{"notes.txt", "cat\r\n"}},
+         "pets.lst",
+         {"cat"},
+         {"cat.wav"},
+         {"sounds/cat.wav"},
+         {}},
+        {"a word with no sound file",
+         {{"zoo.lst", "lion\r\n"}},
+         "pets.lst",
+         {"bird", "cat"},
+         {"cat.wav"},
+         {"sounds/cat.wav"},
+         {}},
+        {"one of the program's own sounds stays",
+         {},
+         "pets.lst",
+         {"exit", "cat"},
+         {"exit.wav", "cat.wav"},
+         {"sounds/cat.wav"},
+         {"sounds/exit.wav own"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        QDir().mkpath(QStringLiteral("lists"));
+        for (const auto& [name, text] : c.lists)
+            WriteFile(QStringLiteral("lists/") + QString::fromLatin1(name), text);
+        for (const QString& sound : c.sounds)
+            WriteFile(QStringLiteral("sounds/") + sound, "RIFF");
+        const SoundDeletion plan =
+            PlanListSoundDeletion(QStringLiteral("lists/"), QStringLiteral("sounds/"),
+                                  QString::fromLatin1(c.deletedFile), c.words);
+        EXPECT_EQ(plan.remove, c.remove);
+        EXPECT_EQ(Described(plan.keep), c.keep);
+    }
+}
+
+TEST(RemoveSounds, GivesTheSoundsThatWouldNotGo) {
+    TrashHome trash;
+    TempWorkDir dir;
+    WriteFile(QStringLiteral("sounds/cat.wav"), "RIFF cat");
+    WriteFile(QStringLiteral("sounds/dog.wav"), "RIFF dog");
+    QDir().mkpath(QStringLiteral("sounds/folder.wav/inside"));
+
+    const QStringList failed =
+        RemoveSounds({"sounds/cat.wav", "sounds/folder.wav", "sounds/bird.wav", "sounds/dog.wav"});
+
+    // One already gone is no failure; a folder in a sound's place is.
+    EXPECT_EQ(failed, QStringList{"sounds/folder.wav"});
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("sounds/cat.wav")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("sounds/dog.wav")));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("sounds/folder.wav")).isDir());
+    EXPECT_EQ(trash.TrashedNames(), (QStringList{"cat.wav", "dog.wav"}));
+}
+
 TEST(TrashOrRemove, MovesFilesToTheTrashFromWhereTheyCanBePutBack) {
     TrashHome trash;
     TempWorkDir dir;

@@ -214,6 +214,15 @@ TEST(ListEntries, ReadsAListOfAHundredThousandWords) {
     EXPECT_EQ(words->back(), "word99999");
 }
 
+TEST(ListFilePath, KeepsTheNameWholeWhereALogCutsIt) {
+    // A list named on another system may be longer than Create allows; cut, it would
+    // be another list's file or none.
+    EXPECT_EQ(ListFilePath(QStringLiteral("lists/"), QStringLiteral("Christopher")),
+              "lists/Christopher.lst");
+    EXPECT_EQ(ListFilePath(QStringLiteral("lists/"), QStringLiteral("week1")), "lists/week1.lst");
+    EXPECT_EQ(ListFilePath(QString(), QStringLiteral("pets")), "pets.lst");
+}
+
 TEST(WordSoundFileName, RemovesTheFirstBlankAndKeepsEightCharacters) {
     const std::pair<const char*, const char*> cases[] = {
         {"cat", "cat.wav"},

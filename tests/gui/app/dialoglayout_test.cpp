@@ -137,9 +137,14 @@ void CheckEveryDialog() {
         {"edit word", [&] { return std::make_unique<TEditWordDlg>(nullptr, word); }},
         {"options", [&] { return std::make_unique<TOptionsDlg>(nullptr, options); }},
         {"setup, test",
-         [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 1); }},
+         [&] {
+             return std::make_unique<TSetupDlg>(nullptr, host, users, lists,
+                                                SetupMode::UserAndList);
+         }},
         {"setup, list",
-         [&] { return std::make_unique<TSetupDlg>(nullptr, host, users, lists, 0); }},
+         [&] {
+             return std::make_unique<TSetupDlg>(nullptr, host, users, lists, SetupMode::ListOnly);
+         }},
         {"test", [&] { return std::make_unique<TSpellDlg>(nullptr, host, test, QString()); }},
         {"score", [&] { return std::make_unique<TScoreDlg>(nullptr, test); }},
         {"score, practice offered",

@@ -191,6 +191,61 @@ TEST(LockWait, AFreeLockMakesNoWait) {
               kSamLog + "Sam week1 70 3/7/1995  9:05a.m.\r\n");
 }
 
+TEST(RetryWhileInUse, GivesTheLastAttemptsResultAndInUseWhenTheUserGaveUp) {
+    enum class Outcome { Done, InUse, Broken };
+    struct Case {
+        const char* name;
+        std::vector<Outcome> attempts; // what each attempt gives, in turn
+        std::vector<WaitResult> waits; // how each wait box ends after one more attempt
+        std::vector<int> answers;      // to "Try again?"
+        Outcome result;
+        int made; // attempts made
+    };
+    const Case cases[] = {
+        {"free at once: no box", {Outcome::Done}, {}, {}, Outcome::Done, 1},
+        {"another result than InUse ends the wait", {Outcome::Broken}, {}, {}, Outcome::Broken, 1},
+        {"Cancel in the wait box",
+         {Outcome::InUse, Outcome::InUse},
+         {WaitResult::Cancelled},
+         {},
+         Outcome::InUse,
+         2},
+        {"No to trying again",
+         {Outcome::InUse, Outcome::InUse},
+         {WaitResult::TimedOut},
+         {IDNO},
+         Outcome::InUse,
+         2},
+        {"Yes to trying again, then let go",
+         {Outcome::InUse, Outcome::InUse, Outcome::InUse, Outcome::Done},
+         {WaitResult::TimedOut, WaitResult::Done},
+         {IDYES},
+         Outcome::Done,
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost host;
+        for (const WaitResult end : c.waits)
+            host.OnWait([end](const HostCall&, const std::function<bool()>& attempt) {
+                // The box's own try, which the script says is still in use or got through.
+                EXPECT_EQ(attempt(), end == WaitResult::Done);
+                return end;
+            });
+        for (const int answer : c.answers)
+            host.AnswerMessageBox(answer);
+        std::size_t made = 0;
+        const Outcome result =
+            RetryWhileInUse(host, nullptr, QStringLiteral("logs/Sam.log"), 60s, [&] {
+                return made < c.attempts.size() ? c.attempts[made++] : Outcome::InUse;
+            });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(made, static_cast<std::size_t>(c.made));
+        EXPECT_TRUE(host.ScriptDone());
+        EXPECT_EQ(host.CallsOf(HostCall::MessageBox).size(), c.answers.size());
+    }
+}
+
 TEST(HostileLock, EachCommandSaysTheLockIsNotWordlarksAndChangesNothing) {
     struct Hostile {
         const char* name;

@@ -1,3 +1,4 @@
+#include "gui/spelltest/tsetupdlg.h"
 #include "gui/spelltest/tspelldlg.h"
 #include "support/spellwindowprobe.h"
 #include "support/wavefixture.h"
@@ -432,7 +433,7 @@ TEST(SetupDialog, TestModeShowsTheUsersAndRefusesANameWithABlank) {
         run.host.AnswerMessageBox(IDYES); // a new child
         PressOk(dialog);
     });
-    ASSERT_TRUE(run.window->RunSetupDialog(1));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::UserAndList));
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Mary");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
@@ -496,7 +497,7 @@ TEST(SetupDialog, ANameWithNoLogAsksBeforeItBecomesANewChild) {
             if (stayedOpen)
                 PressCancel(dialog);
         });
-        EXPECT_EQ(run.window->RunSetupDialog(1), c.closes);
+        EXPECT_EQ(run.window->RunSetupDialog(SetupMode::UserAndList), c.closes);
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(stayedOpen, !c.closes);
         if (stayedOpen) {
@@ -531,7 +532,7 @@ TEST(SetupDialog, ListOnlyModeAsksNothingOfTheHiddenUserBox) {
     TestRun run({QStringLiteral("cat")}, QStringLiteral("Nobody"));
     QFile::remove(QStringLiteral("logs/Nobody.log"));
     run.host.OnDialog([](QDialog& dialog) { PressOk(dialog); });
-    ASSERT_TRUE(run.window->RunSetupDialog(0));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::ListOnly));
     EXPECT_TRUE(run.host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Nobody.log")));
 }
@@ -549,7 +550,7 @@ TEST(SetupDialog, ListOnlyModeHidesTheUserBoxAndDoubleClickIsOk) {
         lists.setCurrentItem(animals);
         emit lists.itemDoubleClicked(animals);
     });
-    ASSERT_TRUE(run.window->RunSetupDialog(0));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::ListOnly));
     EXPECT_EQ(run.window->CurrentSettings().LastList, "animals");
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Sarah");
 }
@@ -560,7 +561,7 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
     Probe(*run.window).MutableSettings().LastUser = QStringLiteral("Kim");
     run.window->RefreshCatalogue();
     run.host.OnDialog([](QDialog& dialog) { PressCancel(dialog); });
-    EXPECT_FALSE(run.window->RunSetupDialog(1));
+    EXPECT_FALSE(run.window->RunSetupDialog(SetupMode::UserAndList));
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Kim");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 
@@ -569,7 +570,7 @@ TEST(SetupDialog, CancelChangesNothingAndEmptyChoicesTakeTheFirstEntries) {
         Control<QListWidget>(dialog, "listsList").clearSelection();
         PressOk(dialog);
     });
-    ASSERT_TRUE(run.window->RunSetupDialog(1));
+    ASSERT_TRUE(run.window->RunSetupDialog(SetupMode::UserAndList));
     EXPECT_EQ(run.window->CurrentSettings().LastUser, "Tom");
     EXPECT_EQ(run.window->CurrentSettings().LastList, "week1");
 }
