@@ -68,13 +68,17 @@ wait_file() {
         fail "$2: expected $1 within ${E2E_WAIT}s; sounds/ holds: $(ls "$WORK/sounds")"
 }
 
+level_meter_named() {
+    a11y dump 2>/dev/null | grep -qF "progress bar 'Input level'"
+}
+
 record_with_enter() {
     open_record_dialog
     expect_focus tree Words "when Record Words opens"
     expect_named "tree|Words" "push button|Record" "push button|Play" "push button|Close"
-    # The level meter takes no focus, but a screen reader finds it by its name.
-    a11y dump 2>/dev/null | grep -qF "progress bar 'Input level'" ||
-        fail "expected a progress bar named 'Input level' in Record Words"
+    # The level meter takes no focus, but a screen reader finds it by its name, once the
+    # accessibility tree has caught up with the new dialog.
+    wait_until level_meter_named || fail "expected a progress bar named 'Input level' in Record Words"
     import -window root "$CASE_DIR/record-words.png"
     local started finished
     started=$(date +%s.%N)
