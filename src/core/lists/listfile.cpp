@@ -144,8 +144,17 @@ QStringList SplitListEntries(const QByteArray& text) {
     QByteArrayView rest(text);
     if (const qsizetype end = rest.indexOf(kCtrlZ); end >= 0)
         rest = rest.first(end);
+    // The whole text is decoded at once rather than line by line: no UTF-8 sequence holds
+    // a line end's byte, so the lines are the same. Only the file's first byte-order mark
+    // is dropped, as SplitListFile does.
+    QByteArrayView body = rest;
+    if (body.startsWith(kUtf8Bom))
+        body = body.sliced(kUtf8Bom.size());
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = utf8(body);
     QStringList texts;
-    if (!rest.isValidUtf8()) {
+    if (utf8.hasError()) {
         // Some line is Latin-1: only the careful reader knows which.
         const QList<ListEntry> entries = SplitListFile(text);
         texts.reserve(entries.size());
@@ -153,27 +162,18 @@ QStringList SplitListEntries(const QByteArray& text) {
             texts.append(entry.text);
         return texts;
     }
-    // The whole text is UTF-8, so it is decoded at once rather than line by line; no
-    // UTF-8 sequence holds a line end's byte, so the lines are the same. Only the file's
-    // first byte-order mark is dropped, as SplitListFile does.
-    if (rest.startsWith(kUtf8Bom))
-        rest = rest.sliced(kUtf8Bom.size());
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString decoded = utf8(rest);
     texts.reserve(
-        std::count_if(rest.begin(), rest.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
-    QStringView view(decoded);
-    while (!view.isEmpty()) {
-        qsizetype stop = 0;
-        while (stop < view.size() && view[stop] != u'\r' && view[stop] != u'\n')
-            ++stop;
-        const bool ended = stop < view.size();
-        SplitLineTexts(view.first(stop), ended, texts);
-        qsizetype next = stop;
+        std::count_if(body.begin(), body.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
+    const auto* at = reinterpret_cast<const char16_t*>(decoded.constData());
+    const char16_t* const end = at + decoded.size();
+    while (at != end) {
+        const char16_t* stop =
+            std::find_if(at, end, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+        const bool ended = stop != end;
+        SplitLineTexts(QStringView(at, stop), ended, texts);
+        at = stop;
         if (ended)
-            next += view.sliced(stop).startsWith(u"\r\n") ? 2 : 1;
-        view = view.sliced(next);
+            at += (*stop == u'\r' && stop + 1 != end && stop[1] == u'\n') ? 2 : 1;
     }
     return texts;
 }
@@ -229,14 +229,9 @@ QString ListFilePath(const QString& listPath, const QString& name) {
     return listPath + name + QStringLiteral(".lst");
 }
 
-QStringList TestWords(const QStringList& entries) {
-    QStringList words;
-    words.reserve(entries.size());
-    for (const QString& entry : entries) {
-        if (entry.size() >= 2)
-            words.append(entry);
-    }
-    return words;
+QStringList TestWords(QStringList entries) {
+    entries.removeIf([](const QString& entry) { return entry.size() < 2; });
+    return entries;
 }
 
 } // namespace wl

@@ -45,7 +45,7 @@ QString ListFilePath(const QString& listPath, const QString& name);
 std::optional<QStringList> ReadListEntries(const QString& path);
 
 // The entries a test asks, in order: blank and one-letter lines are no words to test.
-QStringList TestWords(const QStringList& entries);
+QStringList TestWords(QStringList entries);
 
 // Each entry as UTF-8 followed by CR LF.
 QByteArray ListFileText(const QStringList& entries);

@@ -4,6 +4,8 @@
 #include "core/lists/listfile.h"
 #include "gui/app/spellwindow.h"
 
+#include <utility>
+
 namespace wl {
 
 void WarnListNotOpened(HostServices& host, QWidget* owner, const QString& path) {
@@ -13,12 +15,12 @@ void WarnListNotOpened(HostServices& host, QWidget* owner, const QString& path) 
 std::optional<QStringList> ReadListForCommand(HostServices& host, QWidget* owner,
                                               const QString& listPath, const QString& name) {
     const QString path = ListFilePath(listPath, name);
-    const std::optional<QStringList> entries = ReadListEntries(path);
+    std::optional<QStringList> entries = ReadListEntries(path);
     if (!entries) {
         WarnListNotOpened(host, owner, path);
         return std::nullopt;
     }
-    return TestWords(*entries);
+    return TestWords(std::move(*entries));
 }
 
 } // namespace wl
