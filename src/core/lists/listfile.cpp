@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace wl {
 
@@ -82,25 +83,30 @@ void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEn
 }
 
 // SplitLine for the texts alone: the same cuts, without the bytes. SplitListEntries is
-// checked against SplitListFile in the tests and by the fuzzer.
-void SplitLineTexts(QStringView line, bool ended, QStringList& texts) {
-    if (line.size() < kMaxEntryChars) {
-        if (ended || !line.isEmpty())
-            texts.append(line.toString());
+// checked against SplitListFile in the tests and by the fuzzer. The line is UTF-16, or
+// ASCII, where a byte is a character and no pair of units is one.
+template <typename Char, typename Make>
+void SplitLineTexts(const Char* line, qsizetype size, bool ended, QStringList& texts, Make make) {
+    if (size < kMaxEntryChars) {
+        if (ended || size > 0)
+            texts.append(make(line, size));
         return;
     }
     qsizetype textStart = 0;
     qsizetype i = 0;
     bool open = false;
     const auto finish = [&] {
-        texts.append(line.sliced(textStart, i - textStart).toString());
+        texts.append(make(line + textStart, i - textStart));
         textStart = i;
         open = false;
     };
-    while (i < line.size()) {
-        const bool pair =
-            line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
-        const qsizetype units = pair ? 2 : 1;
+    while (i < size) {
+        qsizetype units = 1;
+        if constexpr (std::is_same_v<Char, char16_t>) {
+            if (QChar::isHighSurrogate(line[i]) && i + 1 < size &&
+                QChar::isLowSurrogate(line[i + 1]))
+                units = 2;
+        }
         if (i - textStart + units > kMaxEntryChars)
             finish();
         i += units;
@@ -110,6 +116,19 @@ void SplitLineTexts(QStringView line, bool ended, QStringList& texts) {
     }
     if (ended || open)
         finish();
+}
+
+// Cuts a text into lines (CR LF, LF or a lone CR) and each line into entries.
+template <typename Char, typename Make>
+void SplitTextLines(const Char* at, const Char* end, QStringList& texts, Make make) {
+    while (at != end) {
+        const Char* stop = std::find_if(at, end, [](Char c) { return c == '\r' || c == '\n'; });
+        const bool ended = stop != end;
+        SplitLineTexts(at, stop - at, ended, texts, make);
+        at = stop;
+        if (ended)
+            at += (*stop == '\r' && stop + 1 != end && stop[1] == '\n') ? 2 : 1;
+    }
 }
 
 } // namespace
@@ -144,37 +163,36 @@ QStringList SplitListEntries(const QByteArray& text) {
     QByteArrayView rest(text);
     if (const qsizetype end = rest.indexOf(kCtrlZ); end >= 0)
         rest = rest.first(end);
-    // The whole text is decoded at once rather than line by line: no UTF-8 sequence holds
-    // a line end's byte, so the lines are the same. Only the file's first byte-order mark
-    // is dropped, as SplitListFile does.
+    QStringList texts;
+    texts.reserve(
+        std::count_if(rest.begin(), rest.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
+    // A text of ASCII alone (no byte-order mark either) is cut as it stands.
+    if (std::all_of(rest.begin(), rest.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        SplitTextLines(rest.data(), rest.data() + rest.size(), texts,
+                       [](const char* from, qsizetype n) { return QString::fromLatin1(from, n); });
+        return texts;
+    }
+    // Otherwise the whole text is decoded at once rather than line by line: no UTF-8
+    // sequence holds a line end's byte, so the lines are the same. Only the file's first
+    // byte-order mark is dropped, as SplitListFile does.
     QByteArrayView body = rest;
     if (body.startsWith(kUtf8Bom))
         body = body.sliced(kUtf8Bom.size());
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = utf8(body);
-    QStringList texts;
     if (utf8.hasError()) {
         // Some line is Latin-1: only the careful reader knows which.
-        const QList<ListEntry> entries = SplitListFile(text);
-        texts.reserve(entries.size());
-        for (const ListEntry& entry : entries)
+        texts.clear();
+        for (const ListEntry& entry : SplitListFile(text))
             texts.append(entry.text);
         return texts;
     }
-    texts.reserve(
-        std::count_if(body.begin(), body.end(), [](char c) { return c == '\n' || c == '\r'; }) + 1);
-    const auto* at = reinterpret_cast<const char16_t*>(decoded.constData());
-    const char16_t* const end = at + decoded.size();
-    while (at != end) {
-        const char16_t* stop =
-            std::find_if(at, end, [](char16_t c) { return c == u'\r' || c == u'\n'; });
-        const bool ended = stop != end;
-        SplitLineTexts(QStringView(at, stop), ended, texts);
-        at = stop;
-        if (ended)
-            at += (*stop == u'\r' && stop + 1 != end && stop[1] == u'\n') ? 2 : 1;
-    }
+    const auto* units = reinterpret_cast<const char16_t*>(decoded.constData());
+    SplitTextLines(units, units + decoded.size(), texts, [](const char16_t* from, qsizetype n) {
+        return QString(reinterpret_cast<const QChar*>(from), n);
+    });
     return texts;
 }
 
