@@ -40,10 +40,45 @@ qsizetype Utf8Length(char16_t unit, bool pair) {
     return unit < 0x800 ? 2 : 3;
 }
 
-// Cuts one line (without its line end) into entries of at most 19 characters.
-// `ended` says whether a line end followed it: the rest of a full entry, even an
-// empty one, is then an entry of its own. `bomBytes` of a byte-order mark begin
-// the line; they belong to its first entry's bytes but to no text.
+// Cuts one line (without its line end) of `size` units into entries of at most 19
+// characters, never inside a surrogate pair, and gives each as its range of units.
+// `ended` says whether a line end followed it: the rest of a full entry, even an empty
+// one, is then an entry of its own. A line of ASCII bytes holds no pair.
+template <typename Char, typename Take>
+void CutEntries(const Char* line, qsizetype size, bool ended, Take take) {
+    if (size < kMaxEntryChars) {
+        if (ended || size > 0)
+            take(qsizetype{0}, size);
+        return;
+    }
+    qsizetype start = 0;
+    qsizetype i = 0;
+    bool open = false;
+    const auto finish = [&] {
+        take(start, i);
+        start = i;
+        open = false;
+    };
+    while (i < size) {
+        qsizetype units = 1;
+        if constexpr (std::is_same_v<Char, char16_t>) {
+            if (QChar::isHighSurrogate(line[i]) && i + 1 < size &&
+                QChar::isLowSurrogate(line[i + 1]))
+                units = 2;
+        }
+        if (i - start + units > kMaxEntryChars)
+            finish();
+        i += units;
+        open = true;
+        if (i - start == kMaxEntryChars)
+            finish();
+    }
+    if (ended || open)
+        finish();
+}
+
+// The entries of one line with the bytes each stood as. `bomBytes` of a byte-order mark
+// begin the line; they belong to its first entry's bytes but to no text.
 void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEntry>& entries) {
     // Stateless: a sequence cut short at the end of the line is an error, not a wait.
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -54,68 +89,31 @@ void SplitLine(QByteArrayView line, qsizetype bomBytes, bool ended, QList<ListEn
     if (!isUtf8)
         text = QString::fromLatin1(body);
 
-    qsizetype textStart = 0;
-    qsizetype byteStart = 0;
-    qsizetype i = 0;         // the next character in `text`
-    qsizetype at = bomBytes; // and where it starts in `line`
-    bool open = false;
-    const auto finish = [&] {
-        entries.append({text.sliced(textStart, i - textStart),
-                        line.sliced(byteStart, at - byteStart).toByteArray()});
-        textStart = i;
-        byteStart = at;
-        open = false;
-    };
-    while (i < text.size()) {
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const qsizetype units = pair ? 2 : 1;
-        if (i - textStart + units > kMaxEntryChars)
-            finish();
-        at += isUtf8 ? Utf8Length(text.at(i).unicode(), pair) : 1;
-        i += units;
-        open = true;
-        if (i - textStart == kMaxEntryChars)
-            finish();
-    }
-    if (ended || open)
-        finish();
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype unit = 0;        // the next character in `text`
+    qsizetype byte = bomBytes; // and where it starts in `line`
+    qsizetype entryByte = 0;   // where the entry being cut starts in `line`
+    CutEntries(units, text.size(), ended, [&](qsizetype start, qsizetype end) {
+        while (unit < end) {
+            const bool pair = QChar::isHighSurrogate(units[unit]) && unit + 1 < text.size() &&
+                              QChar::isLowSurrogate(units[unit + 1]);
+            byte += isUtf8 ? Utf8Length(units[unit], pair) : 1;
+            unit += pair ? 2 : 1;
+        }
+        entries.append({text.sliced(start, end - start),
+                        line.sliced(entryByte, byte - entryByte).toByteArray()});
+        entryByte = byte;
+    });
 }
 
 // SplitLine for the texts alone: the same cuts, without the bytes. SplitListEntries is
 // checked against SplitListFile in the tests and by the fuzzer. The line is UTF-16, or
-// ASCII, where a byte is a character and no pair of units is one.
+// ASCII, where a byte is a character.
 template <typename Char, typename Make>
 void SplitLineTexts(const Char* line, qsizetype size, bool ended, QStringList& texts, Make make) {
-    if (size < kMaxEntryChars) {
-        if (ended || size > 0)
-            texts.append(make(line, size));
-        return;
-    }
-    qsizetype textStart = 0;
-    qsizetype i = 0;
-    bool open = false;
-    const auto finish = [&] {
-        texts.append(make(line + textStart, i - textStart));
-        textStart = i;
-        open = false;
-    };
-    while (i < size) {
-        qsizetype units = 1;
-        if constexpr (std::is_same_v<Char, char16_t>) {
-            if (QChar::isHighSurrogate(line[i]) && i + 1 < size &&
-                QChar::isLowSurrogate(line[i + 1]))
-                units = 2;
-        }
-        if (i - textStart + units > kMaxEntryChars)
-            finish();
-        i += units;
-        open = true;
-        if (i - textStart == kMaxEntryChars)
-            finish();
-    }
-    if (ended || open)
-        finish();
+    CutEntries(line, size, ended, [&](qsizetype start, qsizetype end) {
+        texts.append(make(line + start, end - start));
+    });
 }
 
 // Cuts a text into lines (CR LF, LF or a lone CR) and each line into entries.
