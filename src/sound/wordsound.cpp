@@ -9,12 +9,6 @@
 
 namespace wl {
 
-bool HasSoundFile(const QString& word) {
-    const QString name = WordSoundFileName(word);
-    return std::none_of(name.begin(), name.end(),
-                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
-}
-
 QString WordSoundPath(const QString& wavePath, const QString& word) {
     return HasSoundFile(word) ? wavePath + WordSoundFileName(word) : QString();
 }

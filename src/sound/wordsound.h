@@ -6,11 +6,6 @@
 
 namespace wl {
 
-// Whether the word can have a sound file in the sound folder: not when its sound name
-// would hold a "/" (a file in another folder) or a control character (NUL cuts a file
-// name short). Such a word is always said by the voice.
-bool HasSoundFile(const QString& word);
-
 // The path of a word's recording: the sound directory as stored, then the word's
 // sound file name; empty for a word that has no sound file.
 QString WordSoundPath(const QString& wavePath, const QString& word);

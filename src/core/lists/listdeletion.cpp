@@ -55,15 +55,13 @@ public:
         }
     }
 
-    // The path by which the program finds a sound file name, or nothing when there is
+    // The path by which the program finds a word's sound file, or nothing when there is
     // no such file.
-    QString Find(const QString& name) const {
-        // HasSoundFile's rule, which the voice and Record Words follow: a name with a
-        // "/" or a control character is no sound of this folder (NUL would cut it short).
-        const bool noFile = std::any_of(name.cbegin(), name.cend(),
-                                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
-        if (name.isEmpty() || noFile)
+    QString Find(const QString& word) const {
+        // The voice and Record Words follow the same rule.
+        if (!HasSoundFile(word))
             return {};
+        const QString name = WordSoundFileName(word);
         if (exact_.contains(name))
             return wavePath_ + name;
         const auto found = folded_.constFind(name.toCaseFolded());
@@ -110,7 +108,7 @@ SoundDeletion PlanSoundDeletion(const QString& wavePath, const QStringList& word
     std::vector<Candidate> candidates;
     std::map<FileId, std::size_t> byId; // the candidate each file is
     for (const QString& word : words) {
-        const QString file = folder.Find(WordSoundFileName(word));
+        const QString file = folder.Find(word);
         if (file.isEmpty())
             continue;
         // The entry itself: deleting a link to another list's sound takes nothing from it.
@@ -143,7 +141,7 @@ SoundDeletion PlanSoundDeletion(const QString& wavePath, const QStringList& word
             continue;
         }
         for (const QString& entry : *other.entries) {
-            const QString file = folder.Find(WordSoundFileName(entry));
+            const QString file = folder.Find(entry);
             if (file.isEmpty())
                 continue;
             // The same entry, and the file a link of the other list's leads to.

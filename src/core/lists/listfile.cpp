@@ -226,6 +226,12 @@ QString WordSoundFileName(const QString& word) {
     return LeftWhole(name, 8) + QStringLiteral(".wav");
 }
 
+bool HasSoundFile(const QString& word) {
+    const QString name = WordSoundFileName(word);
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c.unicode() < 0x20; });
+}
+
 bool IsOwnSound(const QString& path) {
     constexpr std::array kOwnSounds{
         QLatin1String("startup"), QLatin1String("exit"),   QLatin1String("wordis"),

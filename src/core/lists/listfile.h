@@ -57,6 +57,11 @@ QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRe
 // removed, cut to 8 characters, letter case kept, ".wav" added.
 QString WordSoundFileName(const QString& word);
 
+// Whether the word can have a sound file in the sound folder: not when its sound name
+// would hold a "/" (a file in another folder) or a control character (NUL cuts a file
+// name short). Such a word is always said by the voice.
+bool HasSoundFile(const QString& word);
+
 // Whether the sound file at `path` is one the program plays itself (startup, exit,
 // wordis, tada, right0-9, wrong0-4) in any letter case. A list may hold a word such as
 // "exit" whose sound file is one of these: deleting or recording it changes the program.
