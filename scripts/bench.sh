@@ -13,14 +13,10 @@ launches="${1:-15}"
 if [ -z "${WORDLARK_BENCH_BUILT:-}" ]; then
     bash scripts/install-deps.sh
     echo "building..." >&2
-    log=$(mktemp)
-    trap 'rm -f "$log"' EXIT
-    if ! bash scripts/build.sh >"$log" 2>&1; then
-        cat "$log" >&2
+    if ! log=$(bash scripts/build.sh 2>&1); then
+        echo "$log" >&2
         exit 1
     fi
-    rm -f "$log"
-    trap - EXIT
     WORDLARK_BENCH_BUILT=1 exec bash scripts/with-test-audio.sh bash scripts/bench.sh "$@"
 fi
 
