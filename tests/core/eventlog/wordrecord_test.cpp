@@ -366,3 +366,40 @@ TEST(AppendWordRecord, AFullDiskLeavesTheRecordAsItWas) {
         EXPECT_EQ(ReadFile(path), *c.before);
     }
 }
+
+TEST(ReadWordRecord, ReadsWithoutWritingAndSaysWhatItFound) {
+    TempWorkDir dir;
+    const QByteArray damaged = "2026-03-07T09:05:30\tSam\ttest\tW\tcat\r\n";
+    const QByteArray sam = "2026-03-07T09:05:30\tSam\ttest\tW\tcat\tno\tkat\t\t\r\n";
+    const QByteArray samuel = "2026-03-07T09:06:30\tSamuel\ttest\tW\tdog\tyes\tdog\t\t\r\n";
+    const QByteArray text = kHeader + damaged + sam + samuel;
+    WriteFile(QStringLiteral("Sam.words"), text);
+    QDir().mkdir(QStringLiteral("Folder.words"));
+
+    struct Case {
+        const char* name;
+        QString path;
+        std::optional<QString> filter;
+        WordRecordRead::Status status;
+        qsizetype lines;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"every name", QStringLiteral("Sam.words"), std::nullopt, WordRecordRead::Read, 2, 1},
+        {"one name", QStringLiteral("Sam.words"), QStringLiteral("Samuel"), WordRecordRead::Read, 1,
+         1},
+        {"no such file", QStringLiteral("Ann.words"), std::nullopt, WordRecordRead::Missing, 0, 0},
+        {"a folder at the name", QStringLiteral("Folder.words"), std::nullopt,
+         WordRecordRead::CannotOpen, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WordRecordRead read = ReadWordRecord(c.path, c.filter);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.parse.lines.size(), c.lines);
+        EXPECT_EQ(read.parse.skipped, c.skipped);
+    }
+    // The damaged line stays where it was.
+    EXPECT_EQ(ReadFile(QStringLiteral("Sam.words")), text);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Ann.words")));
+}
