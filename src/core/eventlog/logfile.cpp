@@ -29,6 +29,12 @@ QByteArray LogLine(const QString& user, const QString& list, int score, const QD
 
 AppendResult AppendLogLine(const QString& path, const QByteArray& line,
                            std::chrono::milliseconds lockWait) {
+    return AppendWholeLines(path, line, {}, lockWait);
+}
+
+AppendResult AppendWholeLines(const QString& path, const QByteArray& lines,
+                              const QByteArray& headerWhenEmpty,
+                              std::chrono::milliseconds lockWait) {
     const QString actual = ResolveFileCase(path);
     FileLock lock(actual);
     switch (lock.TryAcquire(lockWait)) {
@@ -50,10 +56,11 @@ AppendResult AppendLogLine(const QString& path, const QByteArray& line,
     QByteArray text;
     // A line glued to an unended last line would shift every field after it.
     char last = '\n';
-    if (before > 0 && ::pread(file.handle(), &last, 1, before - 1) == 1 && last != '\n' &&
-        last != '\r')
+    if (before == 0)
+        text = headerWhenEmpty;
+    else if (::pread(file.handle(), &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
         text = "\r\n";
-    text += line;
+    text += lines;
     if (file.write(text) == text.size())
         return AppendResult::Written;
     // A full disk can take part of the line: cut it off again, so the log holds

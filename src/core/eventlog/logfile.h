@@ -30,4 +30,10 @@ enum class AppendResult { Written, OpenFailed, WriteFailed, InUse, NotALock };
 AppendResult AppendLogLine(const QString& path, const QByteArray& line,
                            std::chrono::milliseconds lockWait = kLockWait);
 
+// AppendLogLine for any file of whole lines: `lines` (each ended by CR LF) go in
+// one write, after `headerWhenEmpty` when the file is missing or empty.
+AppendResult AppendWholeLines(const QString& path, const QByteArray& lines,
+                              const QByteArray& headerWhenEmpty,
+                              std::chrono::milliseconds lockWait = kLockWait);
+
 } // namespace wl
