@@ -30,6 +30,7 @@ double Milliseconds(const std::function<void()>& work) {
 double Median(int runs, const std::function<void()>& work) {
     work();
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
     for (int i = 0; i < runs; ++i)
         times.push_back(Milliseconds(work));
     std::sort(times.begin(), times.end());

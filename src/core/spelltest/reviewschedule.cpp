@@ -44,15 +44,26 @@ WordState WordReview::StateOn(QDate today) const {
     return due <= today ? WordState::Due : WordState::Waiting;
 }
 
-ReviewSchedule::ReviewSchedule(std::vector<AskedWord> events) {
+ReviewSchedule::ReviewSchedule(const std::vector<AskedWord>& events) {
     // The record is appended in time order, but two computers on one shared folder can
     // interleave their lines: the time decides, and the record's order breaks a tie.
-    std::stable_sort(events.begin(), events.end(),
-                     [](const AskedWord& a, const AskedWord& b) { return a.when < b.when; });
-    for (const AskedWord& event : events) {
-        if (event.when.isValid() && !event.word.isEmpty())
-            Take(event);
+    // Each time is read once: comparing local date-times converts them again and again.
+    struct Timed {
+        qint64 msecs;
+        std::size_t index;
+    };
+    std::vector<Timed> order;
+    order.reserve(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].when.isValid() && !events[i].word.isEmpty())
+            order.push_back({events[i].when.toMSecsSinceEpoch(), i});
     }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Timed& a, const Timed& b) { return a.msecs < b.msecs; });
+    words_.reserve(order.size());
+    index_.reserve(static_cast<qsizetype>(order.size()));
+    for (const Timed& timed : order)
+        Take(events[timed.index]);
 }
 
 void ReviewSchedule::Take(const AskedWord& event) {
@@ -64,7 +75,9 @@ void ReviewSchedule::Take(const AskedWord& event) {
         words_.push_back(std::move(fresh));
     }
     WordReview& review = words_[static_cast<std::size_t>(*found)];
-    const QDate day = event.when.toLocalTime().date();
+    // The record holds local times; a time with an offset is taken on the local calendar.
+    const QDate day = event.when.timeSpec() == Qt::LocalTime ? event.when.date()
+                                                             : event.when.toLocalTime().date();
 
     ++review.timesAsked;
     review.lastAsked = event.when;

@@ -57,7 +57,7 @@ public:
 
     // The events in any order: they are taken by their time, those of one time in the
     // order given. Events with no valid time or no word are skipped.
-    explicit ReviewSchedule(std::vector<AskedWord> events);
+    explicit ReviewSchedule(const std::vector<AskedWord>& events);
 
     // Every word asked, in the order first asked.
     const std::vector<WordReview>& Words() const { return words_; }

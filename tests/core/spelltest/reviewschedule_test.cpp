@@ -201,6 +201,7 @@ TEST(ReviewSchedule, CountsAndLastThreeMisspellingsNewestFirst) {
 // `count` words, word i missed on day i, so word i is due on day i + 1.
 std::vector<AskedWord> MissedOnSuccessiveDays(int count) {
     std::vector<AskedWord> events;
+    events.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         events.push_back(Asked(QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')), i,
                                QStringLiteral("09:00"), false));
