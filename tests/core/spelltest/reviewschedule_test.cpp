@@ -198,13 +198,14 @@ TEST(ReviewSchedule, CountsAndLastThreeMisspellingsNewestFirst) {
                            QStringLiteral("becuse")}));
 }
 
-// `count` words, word i missed on day i, so word i is due on day i + 1.
+// `count` words missed on successive days, named so the alphabet runs against their due
+// days: "word99" is missed on day 0 and due on day 1, "word98" on day 1 and due on day 2.
 std::vector<AskedWord> MissedOnSuccessiveDays(int count) {
     std::vector<AskedWord> events;
     events.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        events.push_back(Asked(QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')), i,
-                               QStringLiteral("09:00"), false));
+        events.push_back(
+            Asked(QStringLiteral("word%1").arg(99 - i), i, QStringLiteral("09:00"), false));
     return events;
 }
 
@@ -218,13 +219,13 @@ TEST(ReviewSchedule, DueWordsOldestDueFirstAtMostFifteen) {
     ASSERT_EQ(due.size(), ReviewSchedule::kReviewSize);
     EXPECT_EQ(ReviewSchedule::kReviewSize, 15);
     for (int i = 0; i < due.size(); ++i)
-        EXPECT_EQ(due[i], QStringLiteral("word%1").arg(i, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(due[i], QStringLiteral("word%1").arg(99 - i));
 
-    // Day 5: words 0 to 4 are due, the rest still wait.
+    // Day 5: the words missed on days 0 to 4 are due, the rest still wait.
     EXPECT_EQ(
         schedule.DueWords(Day(5)),
-        (QStringList{QStringLiteral("word00"), QStringLiteral("word01"), QStringLiteral("word02"),
-                     QStringLiteral("word03"), QStringLiteral("word04")}));
+        (QStringList{QStringLiteral("word99"), QStringLiteral("word98"), QStringLiteral("word97"),
+                     QStringLiteral("word96"), QStringLiteral("word95")}));
     EXPECT_EQ(schedule.DueWords(Day(30), 3).size(), 3);
     EXPECT_TRUE(schedule.DueWords(Day(0)).isEmpty());
 }
