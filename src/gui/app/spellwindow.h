@@ -84,6 +84,8 @@ public:
     // Asks for a user and reads her log as View Event Log does; LastUser becomes the
     // user once her log has opened. False after a cancel or a warning captioned `caption`.
     bool ReadChosenUsersLog(LogView& view, const QString& caption);
+    // View Event Log's Words: LastUser's word report over `owner`.
+    void ShowWordReport(QWidget* owner); // eventlog/cmwordreport.cpp
     void AppendLogEntry();
 
     HostServices& Host() { return host_; }

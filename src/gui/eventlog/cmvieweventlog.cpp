@@ -47,6 +47,7 @@ void TSpellWindow::CmViewEventLog() {
     LogData.AddString(AverageRow(settings_.LastUser, view));
 
     TViewLogDlg log(this, LogData);
+    log.OnWords([this, &log] { ShowWordReport(&log); });
     host_.Execute(log);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace wl {
 
@@ -83,12 +84,20 @@ TViewLogDlg::TViewLogDlg(QWidget* parent, const TListBoxData& rows)
     list.setCurrentRow(-1);
     list.clearSelection();
     ui_->okButton->setFocus();
+    connect(ui_->wordsButton, &QPushButton::clicked, this, [this] {
+        if (showWords_)
+            showWords_();
+    });
 }
 
 TViewLogDlg::~TViewLogDlg() = default;
 
 QListWidget& TViewLogDlg::LogList() {
     return *ui_->logList;
+}
+
+void TViewLogDlg::OnWords(std::function<void()> showWords) {
+    showWords_ = std::move(showWords);
 }
 
 } // namespace wl

@@ -1,0 +1,43 @@
+// View Event Log's Words: the word report of the child whose log is shown.
+#include "core/app/warn.h"
+#include "core/spelltest/wordhistory.h"
+#include "core/spelltest/wordreport.h"
+#include "gui/app/spellwindow.h"
+#include "gui/eventlog/twordreportdlg.h"
+
+namespace wl {
+
+void TSpellWindow::ShowWordReport(QWidget* owner) {
+    const QString& user = settings_.LastUser;
+    const QString caption = tr("Word Report");
+    const WordHistory history = ReadWordHistory(settings_.LogPath, user);
+    switch (history.status) {
+    case WordRecordRead::CannotOpen:
+        Warn(host_, owner, tr("Error in opening word record: %1").arg(history.path), caption);
+        return;
+    case WordRecordRead::TooLarge:
+        Warn(host_, owner,
+             tr("The word record '%1' is too large to show here (more than %2 MB).")
+                 .arg(history.path)
+                 .arg(kWordRecordMaxBytes / (1024 * 1024)),
+             caption);
+        return;
+    case WordRecordRead::Read:
+    case WordRecordRead::Missing:
+        break;
+    }
+    // "Today" is the host's, so that a test can say which words are due.
+    WordReport report(history.schedule, host_.CurrentDateTime().date());
+    if (report.Rows().empty()) {
+        host_.MessageBox(owner,
+                         tr("No words have been recorded for %1 yet.\n"
+                            "Each test, practice and review records the words it asks.")
+                             .arg(user),
+                         caption, MB_OK);
+        return;
+    }
+    TWordReportDlg dialog(owner, host_, user, std::move(report), history.skipped, PageLayout);
+    host_.Execute(dialog);
+}
+
+} // namespace wl
