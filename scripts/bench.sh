@@ -95,6 +95,7 @@ fi
 run record_bench "$bin/record_bench" || true
 run record_open_bench env QT_QPA_PLATFORM=offscreen "$bin/record_open_bench" || true
 run reviewschedule_bench "$bin/reviewschedule_bench" || true
+run wordreport_bench "$bin/wordreport_bench" || true
 
 # A goal in ms bounds the value itself, any other goal the ratio.
 awk -F'\t' '

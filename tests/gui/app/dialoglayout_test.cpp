@@ -6,6 +6,7 @@
 #include "gui/app/tdialog.h"
 #include "gui/eventlog/tuserdlg.h"
 #include "gui/eventlog/tviewlogdlg.h"
+#include "gui/eventlog/twordreportdlg.h"
 #include "gui/lists/tcreatedlg.h"
 #include "gui/lists/tdeletedlg.h"
 #include "gui/lists/teditworddlg.h"
@@ -176,6 +177,16 @@ void CheckEveryDialog() {
              return std::make_unique<TPrintPreviewDlg>(
                  nullptr, host, QStringLiteral("Print Spelling List: week1"),
                  QStringLiteral("week1"), layout, std::move(forms));
+         }},
+        {"word report",
+         [&] {
+             const std::vector<AskedWord> asked = {
+                 {QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QStringLiteral("grandmothers"), false,
+                  QStringList{QStringLiteral("granmothers")}}};
+             return std::make_unique<TWordReportDlg>(nullptr, host, QStringLiteral("Sam"),
+                                                     WordReport(ReviewSchedule(asked),
+                                                                QDate(2026, 3, 9)),
+                                                     1, layout);
          }},
     };
     QFont titleFont = QApplication::font();
