@@ -13,8 +13,8 @@ namespace wl {
 namespace {
 
 constexpr int kTextPixels = 11;
-constexpr int kTablePixels = 10;
-constexpr int kStepsPixels = 10;
+constexpr int kTablePixels = 9;
+constexpr int kStepsPixels = 11;
 constexpr int kWordPixels = 28;
 constexpr qreal kSummaryHeight = 28;
 constexpr qreal kRowHeight = 16;
@@ -25,7 +25,7 @@ constexpr qreal kWriteLine = 34; // from the caption down to the lines written o
 constexpr qreal kGap = 14;
 
 // Where each column of the report starts, as a share of the width: on A4 a waiting word's
-// state with a four-digit year and each heading fit whole.
+// state with a four-digit year or a month's name, and each heading, fit whole.
 constexpr std::array<qreal, 5> kColumns{0.0, 0.19, 0.49, 0.575, 0.775};
 
 // The printed pages' type with ligatures off: a child copies a word letter by letter, so

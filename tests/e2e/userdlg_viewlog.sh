@@ -78,7 +78,9 @@ view_log_keys() {
     key Up
     expect_selected "Up from the second row" $'Sam\tweek1\t80\t3/7/2026\t9:05 a.m.' --role list
     key Tab
-    expect_focus "push button" OK "Tab from the log"
+    expect_focus "push button" "Words…" "Tab from the log"
+    key Tab
+    expect_focus "push button" OK "Tab from Words…"
     key Tab
     expect_focus list "Event Log" "Tab from OK"
     key Escape

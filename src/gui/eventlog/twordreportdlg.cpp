@@ -90,6 +90,8 @@ TWordReportDlg::TWordReportDlg(QWidget* parent, HostServices& host, QString user
 
     resize(kDialogWidth, kDialogHeight);
     FinishSetup(true);
+    // A row a line high, in the dialog's font, so that a long report shows many words at once.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     // The words are what the parent came for: arrows move through them at once, and Enter
     // still closes.
     table_->setFocus();

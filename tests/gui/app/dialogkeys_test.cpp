@@ -95,7 +95,7 @@ TEST(DialogKeys, TabVisitsEveryStopInOrder) {
          &TSpellWindow::CmViewEventLog,
          {{QStringLiteral("Input User Name"), {Qt::Key_Return}}},
          QStringLiteral("View Event Log"),
-         {"OK", "Event Log", "OK"}},
+         {"OK", "Event Log", "Words…", "OK"}},
         {"test",
          &TSpellWindow::CmTakeTest,
          {{KeyDriver::kDropDown, {Qt::Key_Return}}},

@@ -180,13 +180,12 @@ void CheckEveryDialog() {
          }},
         {"word report",
          [&] {
-             const std::vector<AskedWord> asked = {
-                 {QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QStringLiteral("grandmothers"), false,
-                  QStringList{QStringLiteral("granmothers")}}};
-             return std::make_unique<TWordReportDlg>(nullptr, host, QStringLiteral("Sam"),
-                                                     WordReport(ReviewSchedule(asked),
-                                                                QDate(2026, 3, 9)),
-                                                     1, layout);
+             const std::vector<AskedWord> asked = {{QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
+                                                    QStringLiteral("grandmothers"), false,
+                                                    QStringList{QStringLiteral("granmothers")}}};
+             return std::make_unique<TWordReportDlg>(
+                 nullptr, host, QStringLiteral("Sam"),
+                 WordReport(ReviewSchedule(asked), QDate(2026, 3, 9)), 1, layout);
          }},
     };
     QFont titleFont = QApplication::font();

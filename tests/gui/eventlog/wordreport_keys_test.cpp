@@ -107,7 +107,7 @@ TEST(WordReportKeys, AltWOpensTheReportAndEscGoesBackToTheLog) {
     run.Run(&TSpellWindow::CmViewEventLog);
 
     ExpectDriven(run);
-    EXPECT_EQ(logOrder, QStringList({"OK", "Words…", "Event Log", "OK"}));
+    EXPECT_EQ(logOrder, QStringList({"OK", "Event Log", "Words…", "OK"}));
     EXPECT_EQ(reportOrder, QStringList({"Words", "Print…", "Close", "Words"}));
     const QString back = QLocale().toString(QDate::currentDate().addDays(2), QLocale::ShortFormat);
     EXPECT_EQ(rows, QStringList(
@@ -120,7 +120,7 @@ TEST(WordReportKeys, AltWOpensTheReportAndEscGoesBackToTheLog) {
 TEST(WordReportKeys, EnterInTheTableClosesTheReport) {
     KeyRun run({{QStringLiteral("logs/Sam.words"), SamsRecord(QDate::currentDate())}});
     run.keys.Press(kUser, {Qt::Key_Return});
-    run.keys.Press(kLog, {Qt::Key_Tab, Qt::Key_Space}); // Words… pressed with the space bar
+    run.keys.Press(kLog, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}); // Words…, by the space bar
     QString focus;
     run.keys.In(kReport, [&focus] {
         focus = KeyDriver::FocusName();
