@@ -33,7 +33,7 @@ WordReport LigatureReport() {
 }
 
 QString Pdf(const PageDocument& document, const QString& name) {
-    const QString path = QDir::current().filePath(name);
+    QString path = QDir::current().filePath(name);
     const QString why = WritePdf(document, DefaultPageLayout(), path);
     EXPECT_TRUE(why.isEmpty()) << why.toStdString();
     return path;

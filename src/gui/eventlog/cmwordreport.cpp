@@ -19,7 +19,7 @@ void TSpellWindow::ShowWordReport(QWidget* owner) {
         Warn(host_, owner,
              tr("The word record '%1' is too large to show here (more than %2 MB).")
                  .arg(history.path)
-                 .arg(kWordRecordMaxBytes / (1024 * 1024)),
+                 .arg(kWordRecordMaxBytes / (qint64{1024} * 1024)),
              caption);
         return;
     case WordRecordRead::Read:
