@@ -242,9 +242,11 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    const bool question = (flags & MB_ICONEXCLAMATION) == MB_ICONQUESTION;
-    box.setIconPixmap(QPixmap(question ? QStringLiteral(":/pictures/question.png")
-                                       : QStringLiteral(":/pictures/exclamation.png")));
+    const unsigned icon = flags & (MB_ICONEXCLAMATION | MB_ICONINFORMATION);
+    box.setIconPixmap(QPixmap(icon == MB_ICONQUESTION ? QStringLiteral(":/pictures/question.png")
+                              : icon == MB_ICONINFORMATION
+                                  ? QStringLiteral(":/pictures/about.png")
+                                  : QStringLiteral(":/pictures/exclamation.png")));
     TDialog::ApplyLook(box);
     FitCaption(box);
     if ((flags & MB_YESNO) == MB_YESNO) {
