@@ -16,15 +16,17 @@ build_packages=(
     libespeak-ng-dev espeak-ng-data
 )
 # Testing and checking: the test frameworks, a sound server and a desktop of their own
-# for the tests, the tools that read back what the program made, and clang's tools; git
-# for the file lists of the checks, file for cpack's package; an SSH server and sshfs for
-# the test of two computers sharing one folder (Debian's openssh-server enables the
-# system's SSH server when installed; the test runs one of its own).
+# for the tests, a clock of their own (faketime) for the days a review spans, the tools
+# that read back what the program made, and clang's tools; git for the file lists of the
+# checks, file for cpack's package; an SSH server and sshfs for the test of two computers
+# sharing one folder (Debian's openssh-server enables the system's SSH server when
+# installed; the test runs one of its own).
 test_packages=(
     googletest libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils sox
     xvfb xauth imagemagick fonts-dejavu-core poppler-utils
     openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
+    faketime
     desktop-file-utils appstream
     git file
     openssh-server openssh-client sshfs fuse3

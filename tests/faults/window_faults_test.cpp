@@ -83,9 +83,13 @@ TEST(WindowFaults, ScoreOnAFullDiskWarnsAndLeavesTheLogWhole) {
     host.OnDialog([](QDialog& d) { PressOk(d); });
     window.CmTakeTest();
     const auto boxes = host.CallsOf(HostCall::MessageBox);
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error in writing log file.")));
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), old);
+    // Nor does the word record beside it take part of a line.
+    EXPECT_TRUE(boxes[1].text.endsWith(QStringLiteral("The words of this round were not kept.")))
+        << boxes[1].text.toStdString();
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.words")), QByteArray());
 }
 
 TEST(WindowFaults, DeletionOnAReadOnlyDiskWarnsAndKeepsTheList) {

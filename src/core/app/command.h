@@ -9,6 +9,7 @@ enum class Command {
     Exit = 101,
     TakeTest = 102,
     Options = 103,
+    Review = 104,
     CreateList = 105,
     ViewEditList = 106,
     DeleteList = 107,

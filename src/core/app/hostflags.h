@@ -14,6 +14,7 @@ inline constexpr unsigned MB_OK = 0x0000;
 inline constexpr unsigned MB_YESNO = 0x0004;
 inline constexpr unsigned MB_ICONQUESTION = 0x0020;
 inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+inline constexpr unsigned MB_ICONINFORMATION = 0x0040; // news, neither a fault nor a question
 // No is the default button, so Enter answers No: for questions whose Yes loses something.
 inline constexpr unsigned MB_DEFBUTTON2 = 0x0100;
 

@@ -2,6 +2,7 @@
 
 #include "core/app/filelock.h"
 #include "core/eventlog/logfile.h"
+#include "core/spelltest/roundkind.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,8 +19,6 @@ namespace wl {
 // when, who, which round and list, the word, whether the first try was right, and
 // what was typed at each try. Tab-separated UTF-8 with CR LF, so it opens in a
 // spreadsheet, under a header line that names the columns.
-
-enum class RoundKind { Test, Practice, Review };
 
 struct WordRecordLine {
     QDateTime when; // local time, to the second

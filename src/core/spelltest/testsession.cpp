@@ -21,17 +21,17 @@ TestCue Cue(TestCue::Kind kind) {
 
 TestSession::TestSession(std::function<int()> random) : random_(std::move(random)) {}
 
-void TestSession::Load(QStringList words) {
+void TestSession::Load(QStringList words, RoundKind kind) {
     words_ = std::move(words);
     wordCount_ = static_cast<int>(words_.size());
     rightCount_ = wordCount_;
-    practising_ = false;
+    kind_ = kind;
+    asked_.clear();
     state_ = State::Idle;
 }
 
 std::vector<TestCue> TestSession::StartPractice() {
-    Load(missed_);
-    practising_ = true;
+    Load(missed_, RoundKind::Practice);
     return Start();
 }
 
@@ -39,6 +39,7 @@ std::vector<TestCue> TestSession::Start() {
     rightCount_ = wordCount_;
     index_ = 0;
     missed_.clear();
+    asked_.clear();
     std::vector<TestCue> cues;
     if (wordCount_ == 0) {
         state_ = State::Idle;
@@ -65,6 +66,7 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
         }
         lastAnswer_ = *answer;
         retries_ = 0;
+        asked_.push_back({word, lastAnswer_ == word, {lastAnswer_}});
         if (lastAnswer_ != word) {
             --rightCount_;
             missed_.append(word);
@@ -76,6 +78,7 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
         }
         lastAnswer_ = *answer;
         ++retries_;
+        asked_.back().tries.append(lastAnswer_);
     }
 
     if (lastAnswer_ == word) {
@@ -122,13 +125,14 @@ void TestSession::NextWord(std::vector<TestCue>& cues) {
     TestCue score = Cue(TestCue::ShowScore);
     score.number = rightCount_;
     score.text = QStringLiteral("%1%").arg(rightCount_);
-    score.offersPractice = !practising_ && !missed_.isEmpty();
+    score.offersPractice = kind_ != RoundKind::Practice && !missed_.isEmpty();
     cues.push_back(score);
-    if (practising_)
-        return;
-    TestCue record = Cue(TestCue::RecordScore);
-    record.number = rightCount_;
-    cues.push_back(record);
+    if (kind_ == RoundKind::Test) {
+        TestCue record = Cue(TestCue::RecordScore);
+        record.number = rightCount_;
+        cues.push_back(record);
+    }
+    cues.push_back(Cue(TestCue::RecordWords));
 }
 
 QString TestSession::Caption() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/spelltest/roundkind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,8 @@ struct TestCue {
         ShowCorrectSpelling, // beep and show `word` after the third miss
         PlayFanfare,         // "tada.wav", playing on under the score
         ShowScore,           // the score dialog: `text` ("70%") for `number` percent
-        RecordScore,         // the log entry for `number` percent
+        RecordScore,         // the log entry for `number` percent (a list's test only)
+        RecordWords,         // the round is over: its words and tries go to the word record
     };
     Kind kind = Repaint;
     int number = 0;
@@ -30,6 +33,15 @@ struct TestCue {
     QString word;
     QString caption;
     QString text;
+};
+
+// One word of a round, as the child answered it.
+struct WordTries {
+    QString word;
+    bool firstTryRight = false;
+    QStringList tries; // each answer confirmed, in order; a try cancelled is not one
+
+    bool operator==(const WordTries&) const = default;
 };
 
 // The words, tries and score of a spelling test, with no widget: each answer is
@@ -41,14 +53,18 @@ public:
     // `random` gives numbers from 0 to 32767 for the praise and encouragement sounds.
     explicit TestSession(std::function<int()> random);
 
-    // The words of a list, asked in order; WordCount and RightCount become their number.
-    void Load(QStringList words);
+    // The words of a round, asked in order; WordCount and RightCount become their number.
+    // Only a list's test has its score recorded in the log.
+    void Load(QStringList words, RoundKind kind = RoundKind::Test);
+    RoundKind Kind() const { return kind_; }
+    // The words asked so far in the round given last, with what was typed at each try.
+    const std::vector<WordTries>& Asked() const { return asked_; }
     // The words missed at their first try in the round given last, in the order asked.
     const QStringList& MissedWords() const { return missed_; }
     // A round of the words just missed, asked as a test is: its score is shown but
-    // never recorded, and it offers no practice round of its own.
+    // never goes to the log, and it offers no practice round of its own.
     std::vector<TestCue> StartPractice();
-    bool Practising() const { return practising_; }
+    bool Practising() const { return kind_ == RoundKind::Practice; }
 
     int WordCount() const { return wordCount_; }
     // Counts down a missed word at a time; once the test is over, the score in percent.
@@ -79,7 +95,8 @@ private:
     int retries_ = 0;    // tries after the first
     QString lastAnswer_; // confirmed at the word's last try
     QStringList missed_;
-    bool practising_ = false;
+    std::vector<WordTries> asked_;
+    RoundKind kind_ = RoundKind::Test;
     State state_ = State::Idle;
 };
 

@@ -242,9 +242,18 @@ int RealHost::MessageBox(QWidget* owner, const QString& text, const QString& cap
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    const bool question = (flags & MB_ICONEXCLAMATION) == MB_ICONQUESTION;
-    box.setIconPixmap(QPixmap(question ? QStringLiteral(":/pictures/question.png")
-                                       : QStringLiteral(":/pictures/exclamation.png")));
+    const unsigned icon = flags & (MB_ICONEXCLAMATION | MB_ICONINFORMATION);
+    if (icon == MB_ICONINFORMATION) {
+        // The lark of About, at the size of the other boxes' icons.
+        const QPixmap lark(QStringLiteral(":/pictures/about.png"));
+        const QPixmap sized(QStringLiteral(":/pictures/exclamation.png"));
+        box.setIconPixmap(
+            lark.scaled(sized.size() * 1.5, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        box.setIconPixmap(QPixmap(icon == MB_ICONQUESTION
+                                      ? QStringLiteral(":/pictures/question.png")
+                                      : QStringLiteral(":/pictures/exclamation.png")));
+    }
     TDialog::ApplyLook(box);
     FitCaption(box);
     if ((flags & MB_YESNO) == MB_YESNO) {

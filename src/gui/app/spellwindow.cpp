@@ -41,6 +41,7 @@ struct Response {
 const std::array kResponseTable{
     Response{Command::Exit, &TSpellWindow::CmExit},
     Response{Command::TakeTest, &TSpellWindow::CmTakeTest},
+    Response{Command::Review, &TSpellWindow::CmReview},
     Response{Command::CreateList, &TSpellWindow::CmCreateList},
     Response{Command::ViewEditList, &TSpellWindow::CmViewEditList},
     Response{Command::DeleteList, &TSpellWindow::CmDeleteList},
@@ -56,13 +57,14 @@ const std::array kResponseTable{
 // clang-format on
 
 // Which command each menu item gives.
-std::array<std::pair<QAction*, Command>, 13> MenuCommands(const Ui::TSpellWindow& ui) {
+std::array<std::pair<QAction*, Command>, 14> MenuCommands(const Ui::TSpellWindow& ui) {
     return {{
         {ui.printSetupAction, Command::PrintSetup},
         {ui.printSpellingListAction, Command::PrintSpellingList},
         {ui.printEventLogAction, Command::PrintEventLog},
         {ui.exitAction, Command::Exit},
         {ui.takeTestAction, Command::TakeTest},
+        {ui.reviewAction, Command::Review},
         {ui.createListAction, Command::CreateList},
         {ui.viewEditListAction, Command::ViewEditList},
         {ui.deleteListAction, Command::DeleteList},

@@ -9,6 +9,7 @@
 #include "core/spelltest/testsession.h"
 #include "gui/spelltest/tspelldlg.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPageLayout>
 #include <QPixmap>
@@ -55,6 +56,7 @@ public:
     void CmExit();              // app/spellwindow.cpp
     void CmAbout();             // app/spellwindow.cpp
     void CmTakeTest();          // spelltest/cmtaketest.cpp
+    void CmReview();            // spelltest/cmreview.cpp
     void CmCreateList();        // lists/cmcreatelist.cpp
     void CmViewEditList();      // lists/cmvieweditlist.cpp
     void CmDeleteList();        // lists/cmdeletelist.cpp
@@ -73,6 +75,9 @@ public:
     void LoadBackground();
 
     bool RunSetupDialog(SetupMode mode);
+    // The rounds of the session just loaded: its dialogs and sounds, the practice if
+    // chosen, the log entry and the word record.
+    void RunRounds();
     bool LoadSpellingList();
     bool LoadSpellingList(const QString& name);
     QString WordSoundName(const QString& word) const;
@@ -87,6 +92,9 @@ public:
     // View Event Log's Words: LastUser's word report over `owner`.
     void ShowWordReport(QWidget* owner); // eventlog/cmwordreport.cpp
     void AppendLogEntry();
+    // The words of the round just finished go to the child's word record, after the log
+    // entry; a failure is said once a command.
+    void AppendWordRecordLines();
 
     HostServices& Host() { return host_; }
 
@@ -122,6 +130,11 @@ private:
     std::optional<QPixmap> Background;
     // The words of the list loaded last.
     TWordArray SpellWords;
+    // A review's words, by the list each was last asked from: a review has no list of its
+    // own. Empty for a list's test.
+    QHash<QString, QString> RoundLists;
+    // The word record has failed once in this command, and was said.
+    bool WordRecordWarned = false;
     // Print Setup's choice, for this run only: it is no setting.
     QPageLayout PageLayout;
     // How long to wait for another Wordlark to let go of a log or list before asking.

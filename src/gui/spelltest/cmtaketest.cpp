@@ -1,4 +1,5 @@
-// Take Test: the setup, then the dialogs and sounds the test session asks for.
+// Take Test: the setup, then the dialogs and sounds the test session asks for. A review
+// runs its rounds the same way.
 #include "core/app/catalogue.h"
 #include "core/app/namerules.h"
 #include "core/app/playsound.h"
@@ -34,7 +35,12 @@ void TSpellWindow::CmTakeTest() {
     host_.UpdateWindow(*this);
     if (!LoadSpellingList())
         return;
+    RoundLists.clear();
+    RunRounds();
+}
 
+void TSpellWindow::RunRounds() {
+    WordRecordWarned = false;
     TSpellDlg dialog(this, host_, TestXfer, settings_.WavePath);
     std::vector<TestCue> cues = Session.Start();
     bool practice = false;
@@ -87,6 +93,9 @@ void TSpellWindow::CmTakeTest() {
             }
             case TestCue::RecordScore:
                 AppendLogEntry();
+                break;
+            case TestCue::RecordWords:
+                AppendWordRecordLines();
                 break;
             }
         }

@@ -36,6 +36,8 @@ QString Line(const TestCue& cue) {
         return QStringLiteral("score %1 (%2)").arg(cue.text).arg(cue.number);
     case TestCue::RecordScore:
         return QStringLiteral("log %1").arg(cue.number);
+    case TestCue::RecordWords:
+        return QStringLiteral("record words");
     }
     return QStringLiteral("?");
 }
@@ -90,7 +92,8 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          {"cat", "dog"},
          {0, 32767},
          {"prompt, then cat", "ask Word #1 of 2 []", "repaint", "right0", "prompt, then dog",
-          "ask Word #2 of 2 []", "repaint", "right9", "tada", "score 100% (100)", "log 100"},
+          "ask Word #2 of 2 []", "repaint", "right9", "tada", "score 100% (100)", "log 100",
+          "record words"},
          100},
         {"right at the second try is missed, and praised",
          {"ice cream"},
@@ -98,7 +101,7 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          {16384, 3277},
          {"prompt, then ice cream", "ask Word #1 of 1 []", "repaint", "wrong2", "repaint",
           "prompt, then ice cream", "ask Word #1 of 1 [icecream]", "right1", "tada", "score 0% (0)",
-          "log 0"},
+          "log 0", "record words"},
          0},
         {"three misses show the correct spelling",
          {"cat"},
@@ -107,7 +110,7 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
           "prompt, then cat", "ask Word #1 of 1 [kat]", "wrong4", "repaint", "prompt, then cat",
           "ask Word #1 of 1 [catt]", "correct spelling cat", "repaint", "tada", "score 0% (0)",
-          "log 0"},
+          "log 0", "record words"},
          0},
         {"right at the third try",
          {"cat"},
@@ -115,7 +118,7 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          {6553, 6554, 3276},
          {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
           "prompt, then cat", "ask Word #1 of 1 [Cat]", "wrong1", "repaint", "prompt, then cat",
-          "ask Word #1 of 1 [cat ]", "right0", "tada", "score 0% (0)", "log 0"},
+          "ask Word #1 of 1 [cat ]", "right0", "tada", "score 0% (0)", "log 0", "record words"},
          0},
         {"two of three is 66, not 67",
          {"one", "two", "three"},
@@ -144,7 +147,8 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
           "right9",
           "tada",
           "score 66% (66)",
-          "log 66"},
+          "log 66",
+          "record words"},
          66},
         {"cancel at a first try ends the test with nothing recorded",
          {"one", "two", "three"},
@@ -166,7 +170,7 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          {0, 0},
          {"prompt, then cat", "ask Word #1 of 2 []", "repaint", "wrong0", "repaint",
           "prompt, then cat", "ask Word #1 of 2 [kat]", "prompt, then dog", "ask Word #2 of 2 []",
-          "repaint", "right0", "tada", "score 50% (50)", "log 50"},
+          "repaint", "right0", "tada", "score 50% (50)", "log 50", "record words"},
          50},
         {"cancel at a third try gives the word up without the correct spelling",
          {"cat"},
@@ -174,7 +178,7 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          {0, 0},
          {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
           "prompt, then cat", "ask Word #1 of 1 [kat]", "wrong0", "repaint", "prompt, then cat",
-          "ask Word #1 of 1 [ca]", "tada", "score 0% (0)", "log 0"},
+          "ask Word #1 of 1 [ca]", "tada", "score 0% (0)", "log 0", "record words"},
          0},
         {"a list with no words", {}, {}, {}, {"no words"}, 0},
     };
@@ -215,7 +219,8 @@ Round AnswerRound(TestSession& session, std::vector<TestCue> cues, const QString
                 if (round.asked.isEmpty() || round.asked.last() != word)
                     round.asked.append(word);
             }
-            if (cue.kind == TestCue::ShowScore || cue.kind == TestCue::RecordScore)
+            if (cue.kind == TestCue::ShowScore || cue.kind == TestCue::RecordScore ||
+                cue.kind == TestCue::RecordWords)
                 round.endCues.append(Line(cue));
             if (cue.kind == TestCue::ShowScore)
                 round.offersPractice = cue.offersPractice;
@@ -228,7 +233,7 @@ Round AnswerRound(TestSession& session, std::vector<TestCue> cues, const QString
 
 } // namespace
 
-TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndRecordsNothing) {
+TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndLogsNoScore) {
     struct Case {
         const char* name;
         QStringList words;
@@ -243,14 +248,19 @@ TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndRecordsNothing) {
          five,
          {"egg", "dog"},
          {"dog", "egg"},
-         {"score 60% (60)", "log 60"},
+         {"score 60% (60)", "log 60", "record words"},
          true},
-        {"none missed offers nothing", five, {}, {}, {"score 100% (100)", "log 100"}, false},
+        {"none missed offers nothing",
+         five,
+         {},
+         {},
+         {"score 100% (100)", "log 100", "record words"},
+         false},
         {"all missed",
          {"cat", "dog"},
          {"cat", "dog"},
          {"cat", "dog"},
-         {"score 0% (0)", "log 0"},
+         {"score 0% (0)", "log 0", "record words"},
          true},
     };
     for (const Case& c : cases) {
@@ -271,8 +281,8 @@ TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndRecordsNothing) {
         EXPECT_TRUE(session.Practising());
         EXPECT_EQ(practice.asked, c.missed);
         const int score = static_cast<int>((c.missed.size() - 1) * 100 / c.missed.size());
-        EXPECT_EQ(practice.endCues,
-                  QStringList{QStringLiteral("score %1% (%1)").arg(score)}); // no log entry
+        EXPECT_EQ(practice.endCues, (QStringList{QStringLiteral("score %1% (%1)").arg(score),
+                                                 QStringLiteral("record words")})); // no log entry
         EXPECT_FALSE(practice.offersPractice);
         EXPECT_EQ(session.RightCount(), score);
 
@@ -280,7 +290,7 @@ TEST(TestSession, PracticeAsksTheMissedWordsInOrderAndRecordsNothing) {
         session.Load(c.words);
         EXPECT_FALSE(session.Practising());
         EXPECT_EQ(AnswerRound(session, session.Start(), {}).endCues,
-                  (QStringList{"score 100% (100)", "log 100"}));
+                  (QStringList{"score 100% (100)", "log 100", "record words"}));
     }
 }
 
@@ -292,4 +302,76 @@ TEST(TestSession, PracticeCaptionsCountTheMissedWordsOnly) {
     ASSERT_EQ(cues.size(), 2u);
     EXPECT_EQ(cues[1].caption, "Word #1 of 1");
     EXPECT_EQ(session.WordCount(), 1);
+}
+
+namespace {
+
+QString Tries(const std::vector<WordTries>& asked) {
+    QStringList words;
+    for (const WordTries& w : asked)
+        words.append(QStringLiteral("%1 %2 [%3]")
+                         .arg(w.word,
+                              w.firstTryRight ? QStringLiteral("right") : QStringLiteral("missed"),
+                              w.tries.join(u'|')));
+    return words.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// The word record keeps what the child typed: every confirmed try, and nothing for a try
+// given up.
+TEST(TestSession, KeepsEveryWordsTriesForTheRecord) {
+    struct Case {
+        const char* name;
+        QStringList words;
+        std::vector<std::optional<QString>> answers;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"right at once", {"cat", "dog"}, {"cat", "dog"}, "cat right [cat], dog right [dog]"},
+        {"right at the third try", {"cat"}, {"Cat", "cat ", "cat"}, "cat missed [Cat|cat |cat]"},
+        {"three misses", {"cat"}, {"kat", "", "ca"}, "cat missed [kat||ca]"},
+        {"a try given up is no try",
+         {"cat", "dog"},
+         {"kat", kCancel, "dog"},
+         "cat missed [kat], dog right [dog]"},
+        {"cancel at a first try keeps the words answered before it",
+         {"cat", "dog"},
+         {"cat", kCancel},
+         "cat right [cat]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession session([] { return 0; });
+        session.Load(c.words);
+        TakeTest(session, c.answers);
+        EXPECT_EQ(Tries(session.Asked()), QString::fromUtf8(c.asked));
+    }
+
+    // Each round starts its own: the practice keeps only its words.
+    TestSession session([] { return 0; });
+    session.Load({"cat", "dog"});
+    TakeTest(session, {"kat", "cat", "dog"});
+    session.StartPractice();
+    session.Answer(QStringLiteral("cat"));
+    EXPECT_EQ(Tries(session.Asked()), QStringLiteral("cat right [cat]"));
+    EXPECT_EQ(session.Kind(), RoundKind::Practice);
+}
+
+// A review is asked as a test is, but its score never goes to the log: only its words go
+// to the record. Its missed words may be practised, as a test's are.
+TEST(TestSession, AReviewRecordsItsWordsButNoScore) {
+    TestSession session([] { return 0; });
+    session.Load({"said", "were", "because"}, RoundKind::Review);
+    EXPECT_EQ(session.Kind(), RoundKind::Review);
+    const Round review = AnswerRound(session, session.Start(), {"were"});
+    EXPECT_EQ(review.asked, (QStringList{"said", "were", "because"}));
+    EXPECT_EQ(review.endCues, (QStringList{"score 66% (66)", "record words"}));
+    EXPECT_TRUE(review.offersPractice);
+
+    const Round practice = AnswerRound(session, session.StartPractice(), {});
+    EXPECT_EQ(session.Kind(), RoundKind::Practice);
+    EXPECT_EQ(practice.asked, QStringList{"were"});
+    EXPECT_EQ(practice.endCues, (QStringList{"score 100% (100)", "record words"}));
+    EXPECT_FALSE(practice.offersPractice);
 }

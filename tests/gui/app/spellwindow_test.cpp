@@ -59,11 +59,11 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     std::vector<QString> barTexts;
     for (const QAction* action : bar)
         barTexts.push_back(action->text());
-    EXPECT_EQ(barTexts,
-              (std::vector<QString>{"&File", "&Take Test", "&Utilities", "&Options", "&About"}));
+    EXPECT_EQ(barTexts, (std::vector<QString>{"&File", "&Take Test", "&Review", "&Utilities",
+                                              "&Options", "&About"}));
 
     QMenu* file = bar.at(0)->menu();
-    QMenu* utilities = bar.at(2)->menu();
+    QMenu* utilities = bar.at(3)->menu();
     ASSERT_NE(file, nullptr);
     ASSERT_NE(utilities, nullptr);
     emit file->aboutToShow();

@@ -187,7 +187,8 @@ TEST(GermanTest, EscCancelsTheSetupAndTheMenusSpeakGerman) {
     QStringList menus;
     for (const QAction* action : run.window->menuBar()->actions())
         menus.append(action->text());
-    EXPECT_EQ(menus, QStringList({"&Datei", "&Test machen", "&Extras", "&Optionen", "&Über"}));
+    EXPECT_EQ(menus, QStringList({"&Datei", "&Test machen", "&Wiederholen", "&Extras", "&Optionen",
+                                  "&Über"}));
 
     QStringList shown;
     run.keys.Press(KeyDriver::kDropDown, {Qt::Key_Escape});

@@ -379,7 +379,8 @@ TEST(EventLogMistypedName, ViewOrPrintOfANameWithNoLogLeavesTheNextTestWithTheLa
         EXPECT_EQ(offered, "Mia");
         EXPECT_EQ(ReadFile(QStringLiteral("logs/Mia.log")),
                   miasLog + "Mia week1 100 3/7/1995  9:05a.m.\r\n");
-        EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files), QStringList{"Mia.log"});
+        EXPECT_EQ(QDir(QStringLiteral("logs")).entryList(QDir::Files),
+                  (QStringList{"Mia.log", "Mia.words"}));
     }
 }
 

@@ -312,9 +312,12 @@ TEST(TakeTest, LogThatCannotBeOpenedWarnsAfterTheScoreWithItsPath) {
     run.host.OnDialog([](QDialog& d) { PressOk(d); });
     run.window->CmTakeTest();
     const auto boxes = run.host.CallsOf(HostCall::MessageBox);
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Error in opening log file: logs/Sarah.log\nThis score was not kept.");
     EXPECT_EQ(boxes[0].caption, "File Error");
+    // The word record beside it is lost too, and said after the score.
+    EXPECT_EQ(boxes[1].text, "Error in opening the word record: logs/Sarah.words\n"
+                             "The words of this round were not kept.");
     EXPECT_EQ(Probe(*run.window).Session().RightCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("logs")));
 }
