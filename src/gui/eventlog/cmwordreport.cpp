@@ -33,7 +33,7 @@ void TSpellWindow::ShowWordReport(QWidget* owner) {
                          tr("No words have been recorded for %1 yet.\n"
                             "Each test, practice and review records the words it asks.")
                              .arg(user),
-                         caption, MB_OK);
+                         caption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     TWordReportDlg dialog(owner, host_, user, std::move(report), history.skipped, PageLayout);

@@ -85,7 +85,8 @@ QStringList ShownRows() {
 // Alt+W from View Event Log opens the report over it; Esc closes the report and leaves the
 // log open with the focus where it was, so Enter then closes the log.
 TEST(WordReportKeys, AltWOpensTheReportAndEscGoesBackToTheLog) {
-    KeyRun run({{QStringLiteral("logs/Sam.words"), SamsRecord(QDate::currentDate())}});
+    const QDate today = QDate::currentDate();
+    KeyRun run({{QStringLiteral("logs/Sam.words"), SamsRecord(today)}});
     run.keys.Press(kUser, {Qt::Key_Return}); // Sam, the last user
     QStringList logOrder;
     run.keys.In(kLog, [&logOrder] {
@@ -109,7 +110,7 @@ TEST(WordReportKeys, AltWOpensTheReportAndEscGoesBackToTheLog) {
     ExpectDriven(run);
     EXPECT_EQ(logOrder, QStringList({"OK", "Event Log", "Words…", "OK"}));
     EXPECT_EQ(reportOrder, QStringList({"Words", "Print…", "Close", "Words"}));
-    const QString back = QLocale().toString(QDate::currentDate().addDays(2), QLocale::ShortFormat);
+    const QString back = QLocale().toString(today.addDays(2), QLocale::ShortFormat);
     EXPECT_EQ(rows, QStringList(
                         {"said|Tricky: due", "were|Tricky: back on " + back, "cat|Never missed"}));
     EXPECT_EQ(backIn, "OK");

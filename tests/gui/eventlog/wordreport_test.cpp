@@ -173,6 +173,8 @@ TEST_F(WordReportTest, AChildWithNoWordsIsToldSoAndNoReportOpens) {
         EXPECT_EQ(boxes[0].text, "No words have been recorded for Alexandra yet.\n"
                                  "Each test, practice and review records the words it asks.");
         EXPECT_EQ(boxes[0].caption, "Word Report");
+        EXPECT_EQ(boxes[0].flags, MB_OK | MB_ICONINFORMATION); // news, not a fault
+        EXPECT_TRUE(host.CallsOf(HostCall::Beep).empty());
         EXPECT_EQ(host.CallsOf(HostCall::Dialog).size(), 2U);
     }
 }
