@@ -140,6 +140,7 @@ import_by_keys() {
     wait_active 'Import Words' "Alt+I"
     import -window root "$CASE_DIR/file-dialog.png" 2>/dev/null || true
     type_text "$WORK/school.txt"
+    expect_focused_text "$WORK/school.txt" "the file name typed in the file dialog"
     key Return
     wait_until create_windows_are -ge 2 ||
         fail "a file with a line of 20 letters: expected a message box '$CREATE' naming it; windows shown: $(create_windows), active '$(active_title)'"
