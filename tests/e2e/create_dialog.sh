@@ -133,14 +133,19 @@ tab_order() {
 }
 
 import_by_keys() {
+    # A home of the case's own: the file dialog opens there and keeps its state there.
+    export HOME="$CASE_DIR/home"
+    unset XDG_CONFIG_HOME
+    mkdir -p "$HOME"
+    printf 'apple, pear\r\nsupercalifragilistic\r\nplum\r\n' >"$HOME/school.txt"
     open_create_dialog
-    printf 'apple, pear\r\nsupercalifragilistic\r\nplum\r\n' >"$WORK/school.txt"
     type_text fruit
     key alt+i
     wait_active 'Import Words' "Alt+I"
     import -window root "$CASE_DIR/file-dialog.png" 2>/dev/null || true
-    type_text "$WORK/school.txt"
-    expect_focused_text "$WORK/school.txt" "the file name typed in the file dialog"
+    # The name alone: the dialog shows the home folder.
+    type_text school.txt
+    expect_focused_text school.txt "the file name typed in the file dialog"
     key Return
     wait_until create_windows_are -ge 2 ||
         fail "a file with a line of 20 letters: expected a message box '$CREATE' naming it; windows shown: $(create_windows), active '$(active_title)'"
