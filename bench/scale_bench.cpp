@@ -64,6 +64,9 @@ public:
     QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
+    QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     wl::PrintResult Print(QWidget*, const QString&, const QPageLayout&,
                           const wl::PaintPages&) override {
         return wl::PrintResult::Cancelled;

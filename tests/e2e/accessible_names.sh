@@ -63,7 +63,7 @@ setup_and_test_dialogs() {
 create_dialog() {
     start
     open_create
-    check_names 'Create Spelling List' "text|List Name" "text|Words" "push button|OK" "push button|Cancel"
+    check_names 'Create Spelling List' "text|List Name" "text|Words" "push button|OK" "push button|Cancel" "push button|Import…"
 }
 
 view_edit_dialogs() {
@@ -71,7 +71,7 @@ view_edit_dialogs() {
     open_view_edit
     check_names 'Wordlark Setup' "list|Spelling Lists" "push button|OK" "push button|Cancel"
     key Return
-    check_names 'View/Edit List: week1' "list|Words" "push button|OK" "push button|Cancel"
+    check_names 'View/Edit List: week1' "list|Words" "push button|OK" "push button|Cancel" "push button|Add" "push button|Remove"
 }
 
 delete_dialog() {

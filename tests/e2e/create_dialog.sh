@@ -125,9 +125,45 @@ tab_order() {
     key Tab
     expect_focus "push button" Cancel "Tab from OK"
     key Tab
-    expect_focus text "List Name" "Tab from Cancel"
+    expect_focus "push button" "Import…" "Tab from Cancel"
+    key Tab
+    expect_focus text "List Name" "Tab from Import"
     key shift+Tab
-    expect_focus "push button" Cancel "Shift+Tab from the name box"
+    expect_focus "push button" "Import…" "Shift+Tab from the name box"
+}
+
+import_by_keys() {
+    # A home of the case's own: the file dialog opens there and keeps its state there.
+    export HOME="$CASE_DIR/home"
+    unset XDG_CONFIG_HOME
+    mkdir -p "$HOME"
+    printf 'apple, pear\r\nsupercalifragilistic\r\nplum\r\n' >"$HOME/school.txt"
+    open_create_dialog
+    type_text fruit
+    key alt+i
+    wait_active 'Import Words' "Alt+I"
+    import -window root "$CASE_DIR/file-dialog.png" 2>/dev/null || true
+    # The name alone: the dialog shows the home folder.
+    type_text school.txt
+    expect_focused_text school.txt "the file name typed in the file dialog"
+    key Return
+    wait_until create_windows_are -ge 2 ||
+        fail "a file with a line of 20 letters: expected a message box '$CREATE' naming it; windows shown: $(create_windows), active '$(active_title)'"
+    wait_active "$CREATE" "the message about the refused line"
+    expect_label_containing supercalifragilistic "the message names the refused line"
+    import -window root "$CASE_DIR/refused.png" 2>/dev/null || true
+    key Return
+    wait_until create_windows_are -eq 1 ||
+        fail "Enter in the message box: expected the dialog alone to stay; windows shown: $(create_windows)"
+    expect_focus text Words "after the import"
+    expect_focused_text $'apple\npear\nplum' "the words box after the import"
+    key Tab
+    expect_focus "push button" OK "Tab from the words box"
+    key Return
+    wait_window_gone "$CREATE" "Enter on OK"
+    quit_app
+    [ "$(file_lines "$WORK/lists/fruit.lst")" = $'apple\npear\nplum' ] ||
+        fail "expected lists/fruit.lst to be apple, pear, plum; it is '$(file_lines "$WORK/lists/fruit.lst" | tr '\n' '|')'"
 }
 
 run_case "OK writes the list as typed, capitals too; Enter in the words box starts a new line" ok_writes_the_list
@@ -135,5 +171,6 @@ run_case "Enter in the name box does nothing" enter_in_name_box_does_nothing
 run_case "Enter on a focused Cancel closes without writing" enter_on_focused_cancel
 run_case "Esc closes without writing" escape_cancels
 run_case "a line longer than 19 letters at OK is refused with a message" long_line_is_refused
-run_case "Tab goes name, words, OK, Cancel" tab_order
+run_case "Tab goes name, words, OK, Cancel, Import" tab_order
+run_case "Import by keys: the file dialog, the refused line named, the words in the box" import_by_keys
 finish

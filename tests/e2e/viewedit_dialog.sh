@@ -57,13 +57,8 @@ setup_list_mode_enter_on_cancel() {
 
 view_edit_tab_order_and_arrows() {
     open_week2
-    expect_focus "push button" OK "when the View/Edit dialog opens"
-    key Tab
-    expect_focus "push button" Cancel "Tab from OK"
-    key Tab
-    expect_focus list Words "Tab from Cancel"
-    key Down
-    expect_selected "the first arrow in the words" play --role list
+    expect_focus list Words "when the View/Edit dialog opens"
+    expect_selected "the first word, when the dialog opens" play --role list
     key Down
     expect_selected "Down from play" house --role list
     key Down
@@ -72,12 +67,20 @@ view_edit_tab_order_and_arrows() {
     expect_selected "Up from friend" house --role list
     key Tab
     expect_focus "push button" OK "Tab from the words"
+    key Tab
+    expect_focus "push button" Cancel "Tab from OK"
+    key Tab
+    expect_focus "push button" Add "Tab from Cancel"
+    key Tab
+    expect_focus "push button" Remove "Tab from Add"
+    key Tab
+    expect_focus list Words "Tab from Remove"
 }
 
 view_edit_enter_on_cancel() {
     open_week2
-    key Tab
-    expect_focus "push button" Cancel "Tab from OK"
+    key Tab Tab
+    expect_focus "push button" Cancel "Tab, Tab from the words"
     key Return
     wait_window_gone "$VIEW" "Enter on Cancel"
     expect_back_to_main "Enter on a focused Cancel"
@@ -86,19 +89,50 @@ view_edit_enter_on_cancel() {
     expect_same_file lists/week2.lst before "View/Edit closed with Cancel"
 }
 
-view_edit_enter_presses_ok() {
+view_edit_enter_edits_the_word() {
     open_week2
-    key Tab Tab
-    expect_focus list Words "Tab, Tab from OK"
     key Down
-    expect_selected "the first arrow in the words" play --role list
+    expect_selected "Down from play" house --role list
     key Return
-    wait_window_gone "$VIEW" "Enter in the words"
-    expect_back_to_main "Enter presses OK"
+    wait_active 'Edit Spelling List' "Enter on house"
+    expect_focused_text house "the edit box holds the word"
+    type_text houses
+    key Return
+    wait_active "$VIEW" "Enter in the edit box"
+    expect_selected "after the edit" houses --role list
+    key Tab
+    expect_focus "push button" OK "Tab from the words"
+    key Return
+    wait_window_gone "$VIEW" "Enter on OK"
+    expect_back_to_main "Enter on OK"
     quit_app
-    # Nothing was edited: OK leaves the list file as it was.
-    expect_same_file lists/week2.lst before "OK without an edit"
+    [ "$(file_lines "$WORK/lists/week2.lst")" = $'play\nhouses\nfriend' ] ||
+        fail "expected lists/week2.lst to be play, houses, friend; it is '$(file_lines "$WORK/lists/week2.lst" | tr '\n' '|')'"
     expect_ini LastList week2 "after choosing week2"
+}
+
+view_edit_add_move_remove() {
+    open_week2
+    key Insert
+    wait_active 'Edit Spelling List' "Insert in the words"
+    type_text tree
+    key Return
+    wait_active "$VIEW" "Enter in the edit box"
+    expect_selected "the word added after play" tree --role list
+    key alt+Up
+    expect_selected "Alt+Up keeps the word moved selected" tree --role list
+    key Down Down
+    expect_selected "Down, Down from tree" house --role list
+    key Delete
+    expect_selected "the word after the one removed" friend --role list
+    key space
+    expect_window_stays "$VIEW" "Space plays the word"
+    import -window root "$CASE_DIR/edited.png" 2>/dev/null || true
+    key Tab Return
+    wait_window_gone "$VIEW" "Enter on OK"
+    quit_app
+    [ "$(file_lines "$WORK/lists/week2.lst")" = $'tree\nplay\nfriend' ] ||
+        fail "expected lists/week2.lst to be tree, play, friend; it is '$(file_lines "$WORK/lists/week2.lst" | tr '\n' '|')'"
 }
 
 view_edit_escape() {
@@ -112,8 +146,9 @@ view_edit_escape() {
 
 run_case "list-only setup: no user list, Tab goes OK, Cancel, spelling lists" setup_list_mode_tab_order
 run_case "list-only setup: Enter on a focused Cancel opens nothing" setup_list_mode_enter_on_cancel
-run_case "View/Edit: Tab goes OK, Cancel, words; arrows move the selection" view_edit_tab_order_and_arrows
+run_case "View/Edit: the words take the focus; Tab goes OK, Cancel, Add, Remove; arrows move the selection" view_edit_tab_order_and_arrows
 run_case "View/Edit: Enter on a focused Cancel closes without writing" view_edit_enter_on_cancel
-run_case "View/Edit: Enter in the words presses OK" view_edit_enter_presses_ok
+run_case "View/Edit: Enter in the words edits the selected word" view_edit_enter_edits_the_word
+run_case "View/Edit: Insert adds, Alt+Up moves, Delete removes, Space plays" view_edit_add_move_remove
 run_case "View/Edit: Esc closes without writing" view_edit_escape
 finish

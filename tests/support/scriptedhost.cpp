@@ -157,6 +157,20 @@ QString ScriptedHost::GetSaveFileName(QWidget*, const QString& caption, const QS
     return action(call);
 }
 
+QString ScriptedHost::GetOpenFileName(QWidget*, const QString& caption, const QString& dir,
+                                      const QString& filter) {
+    calls.push_back({HostCall::OpenFile, dir, caption, 0});
+    if (openFiles_.empty()) {
+        ADD_FAILURE() << "unscripted file dialog: " << caption.toStdString() << " ("
+                      << filter.toStdString() << ")";
+        return {};
+    }
+    const SaveFileAction action = std::move(openFiles_.front());
+    openFiles_.pop_front();
+    const HostCall call = calls.back();
+    return action(call);
+}
+
 PrintResult ScriptedHost::Print(QWidget*, const QString& documentName, const QPageLayout& layout,
                                 const PaintPages& paint) {
     calls.push_back({HostCall::Print, documentName, {}, 0});

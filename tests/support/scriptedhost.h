@@ -23,6 +23,7 @@ struct HostCall {
         Repaint,
         Capture,
         SaveFile,
+        OpenFile,
         Print,
         PrepareSpeech,
         Speech,
@@ -30,8 +31,8 @@ struct HostCall {
         Wait
     };
     Kind kind;
-    QString text;    // sound path, message text, dialog title, suggested file, document, text to
-                     // say, what is waited for
+    QString text;    // sound path, message text, dialog title, suggested file, folder opened,
+                     // document, text to say, what is waited for
     QString caption; // message box, file dialog or wait box caption
     unsigned flags = 0;
 };
@@ -60,6 +61,12 @@ public:
     void AnswerSaveFile(const QString& path) {
         OnSaveFile([path](const HostCall&) { return path; });
     }
+    // The next file dialog asking for a file to open answers what `action` gives (empty:
+    // cancelled). Without a script, such a dialog is a test failure.
+    void OnOpenFile(SaveFileAction action) { openFiles_.push_back(std::move(action)); }
+    void AnswerOpenFile(const QString& path) {
+        OnOpenFile([path](const HostCall&) { return path; });
+    }
     // The next request to print runs `action`, which may paint the pages on a device
     // of its own. Without a script there is no printer, as on the test machines.
     using PrintAction = std::function<PrintResult(const QPageLayout&, const PaintPages&)>;
@@ -83,8 +90,8 @@ public:
     void QueueRandom(int value) { randoms_.push_back(value); }
 
     bool ScriptDone() const {
-        return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && prints_.empty() &&
-               progresses_.empty() && waits_.empty();
+        return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && openFiles_.empty() &&
+               prints_.empty() && progresses_.empty() && waits_.empty();
     }
 
     std::vector<HostCall> calls;
@@ -118,6 +125,8 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                             const QString& filter) override;
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
+                            const QString& filter) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
     std::unique_ptr<wl::Progress> ShowProgress(QWidget* owner, const QString& text,
@@ -143,6 +152,7 @@ private:
     std::deque<int> randoms_;
     std::deque<std::shared_ptr<CaptureFeed>> captures_;
     std::deque<SaveFileAction> saveFiles_;
+    std::deque<SaveFileAction> openFiles_;
     std::deque<PrintAction> prints_;
     std::deque<ProgressAction> progresses_;
     std::deque<WaitAction> waits_;

@@ -54,6 +54,10 @@ public:
         Unexpected("GetSaveFileName");
         return {};
     }
+    QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        Unexpected("GetOpenFileName");
+        return {};
+    }
     PrintResult Print(QWidget*, const QString&, const QPageLayout&, const PaintPages&) override {
         Unexpected("Print");
         return PrintResult::Failed;

@@ -83,6 +83,10 @@ public:
     // chosen, or empty when cancelled. `filter` as in "PDF files (*.pdf)".
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QString& suggested, const QString& filter) = 0;
+    // A modal file dialog asking for an existing file to open, showing `dir` first; the
+    // path chosen, or empty when cancelled. `filter` as for GetSaveFileName.
+    virtual QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
+                                    const QString& filter) = 0;
     // Lets the user choose a printer and prints on it with `layout`. The printers are
     // looked for only here, when asked for: with CUPS that can take a while.
     virtual PrintResult Print(QWidget* owner, const QString& documentName,

@@ -206,11 +206,21 @@ QByteArray ListFileText(const QStringList& entries) {
 }
 
 QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead) {
+    QList<qsizetype> origins;
+    origins.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        origins.append(i);
+    return ListFileText(entries, asRead, origins);
+}
+
+QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead,
+                        const QList<qsizetype>& origins) {
     QByteArray text;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString& entry = entries.at(i);
-        if (i < asRead.size() && asRead.at(i).text == entry)
-            text += asRead.at(i).bytes;
+        const qsizetype from = i < origins.size() ? origins.at(i) : -1;
+        if (from >= 0 && from < asRead.size() && asRead.at(from).text == entry)
+            text += asRead.at(from).bytes;
         else
             text += entry.toUtf8();
         text += "\r\n";

@@ -52,6 +52,11 @@ QByteArray ListFileText(const QStringList& entries);
 // The same, but an entry that reads as it did in `asRead` (at its index) keeps
 // the bytes it was read with.
 QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead);
+// The same for entries that were added, removed or moved: `origins` gives each entry's
+// index in `asRead` (-1 for a new one), and an entry that reads as it did there keeps the
+// bytes it was read with.
+QByteArray ListFileText(const QStringList& entries, const QList<ListEntry>& asRead,
+                        const QList<qsizetype>& origins);
 
 // The name of a word's sound file, without the directory: the first blank
 // removed, cut to 8 characters, letter case kept, ".wav" added.

@@ -356,6 +356,17 @@ QString RealHost::GetSaveFileName(QWidget* owner, const QString& caption, const 
     return dialog.selectedFiles().constFirst();
 }
 
+QString RealHost::GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
+                                  const QString& filter) {
+    QFileDialog dialog(owner, caption, dir, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                             const PaintPages& paint) {
     // The module beside the program, or where the build put it.

@@ -33,6 +33,8 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                             const QString& filter) override;
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
+                            const QString& filter) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
     std::unique_ptr<Progress> ShowProgress(QWidget* owner, const QString& text,

@@ -6,8 +6,11 @@
 #include "core/lists/listfile.h"
 #include "ui_tcreatedlg.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace wl {
 
@@ -18,6 +21,32 @@ QString ErrorCaption() {
 }
 QString ListExistsText() {
     return TCreateDlg::tr("That spelling list already exists.");
+}
+QString CreateCaption() {
+    return TCreateDlg::tr("Create Spelling List");
+}
+
+// The most refused entries one message names; a file of thousands would make a box
+// taller than the screen.
+constexpr int kMaxNamedEntries = 10;
+// The most of one entry shown: a binary file's "line" can be thousands of characters.
+constexpr int kMaxShownChars = 40;
+
+// An entry as the message shows it: control characters as their visible pictures (a
+// NUL would end the text), and a long one cut.
+QString Shown(const QString& entry) {
+    QString shown;
+    for (const QChar c : entry) {
+        if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode());
+        else if (c.category() == QChar::Other_Control)
+            shown += QChar(QChar::ReplacementCharacter);
+        else
+            shown += c;
+    }
+    if (shown.size() > kMaxShownChars)
+        shown = LeftWhole(shown, kMaxShownChars) + QStringLiteral("\u2026");
+    return shown;
 }
 
 // On a case-keeping disk ANIMALS.LST is the list animals all the same.
@@ -32,6 +61,8 @@ TCreateDlg::TCreateDlg(QWidget* parent, HostServices& host, const QString& listD
     FinishSetup();
     KeepWholeCharacters(NameBox());
     connect(&NameBox(), &TKEdit::FocusLost, this, &TCreateDlg::EvNameKillFocus);
+    connect(ui_->importButton, &QPushButton::clicked, this, &TCreateDlg::EvImport);
+    connect(&WordsBox(), &TWordsEdit::PasteRefused, this, &TCreateDlg::ShowRefused);
 }
 
 TCreateDlg::~TCreateDlg() = default;
@@ -78,6 +109,49 @@ void TCreateDlg::EvNameKillFocus() {
     NameBox().setFocus();
 }
 
+void TCreateDlg::EvImport() {
+    const QString path = host_.GetOpenFileName(this, tr("Import Words"), QDir::homePath(),
+                                               tr("Text files (*.txt *.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    const FileRead read = ReadRegularFile(path, kMaxEditedListBytes, bytes);
+    if (read.status == FileRead::CannotOpen) {
+        Warn(host_, this, tr("Error in Opening File: %1").arg(path));
+        return;
+    }
+    // A list of a megabyte is some fifty thousand words: a larger file is no word list.
+    if (read.status == FileRead::TooLarge) {
+        Warn(host_, this,
+             tr("The file '%1' is too large to import (%2 KB).")
+                 .arg(path, QString::number((read.size + 1023) / 1024)),
+             CreateCaption());
+        return;
+    }
+    const ImportedWords imported = SplitImportedWords(DecodeImportedText(bytes));
+    WordsBox().AppendWords(imported.words);
+    WordsBox().setFocus();
+    if (!imported.rejected.isEmpty())
+        ShowRefused(imported.rejected);
+    else if (imported.words.isEmpty())
+        Warn(host_, this, tr("The file '%1' holds no words.").arg(path), CreateCaption());
+}
+
+void TCreateDlg::ShowRefused(const QList<RejectedEntry>& rejected) {
+    QStringList named;
+    for (const RejectedEntry& entry :
+         rejected.first(std::min<qsizetype>(rejected.size(), kMaxNamedEntries))) {
+        named.append(entry.reason == RejectedEntry::TooLong
+                         ? tr("%1 (longer than %2 letters)")
+                               .arg(Shown(entry.text), QString::number(kMaxEntryChars))
+                         : tr("%1 (holds a control character)").arg(Shown(entry.text)));
+    }
+    if (rejected.size() > kMaxNamedEntries)
+        named.append(tr("and %n more", nullptr, int(rejected.size() - kMaxNamedEntries)));
+    Warn(host_, this, tr("These entries were not taken as words:\n%1").arg(named.join(u'\n')),
+         CreateCaption());
+}
+
 void TCreateDlg::accept() {
     const QString name = NameInBox();
     if (const QString fault = ListNameFault(name); !fault.isEmpty()) {
@@ -109,7 +183,7 @@ void TCreateDlg::accept() {
              tr("These lines are longer than %1 letters:\n%2\n"
                 "Shorten them or split them into two lines.")
                  .arg(QString::number(kMaxEntryChars), tooLong.join(u'\n')),
-             tr("Create Spelling List"));
+             CreateCaption());
         WordsBox().setFocus();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/hostservices.h"
+#include "core/lists/listimport.h"
 #include "gui/app/tdialog.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ namespace wl {
 class TKEdit;
 class TWordsEdit;
 
-// Create Spelling List: a list name and the words, one per displayed line. OK
+// Create Spelling List: a list name and the words, one per displayed line. Import
+// brings the words of a text file into the box, checked as pasted words are. OK
 // writes a new list file and never replaces an existing one.
 class TCreateDlg : public TDialog {
     Q_DECLARE_TR_FUNCTIONS(TCreateDlg)
@@ -39,6 +41,9 @@ protected:
 
 private:
     void EvNameKillFocus();
+    void EvImport();
+    // Names the entries that did not go into the words box, and why.
+    void ShowRefused(const QList<RejectedEntry>& rejected);
     QString NameInBox() const;
     TKEdit& NameBox() const;
     TWordsEdit& WordsBox() const;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QListWidgetItem;
 
 namespace Ui {
@@ -20,12 +21,14 @@ class TViewEditDlg;
 
 namespace wl {
 
-// View/Edit Spelling List: every entry of a list file in file order. A
-// double-click plays the word's sound and lets it be retyped in place; OK writes
-// the file back once a word has been double-clicked, Cancel drops every change.
-// Words left as they were are written back with the very bytes they were read
-// with, and a file that another program changed meanwhile is replaced only when
-// the user says so.
+// View/Edit Spelling List: every entry of a list file in file order, as a list that can
+// be edited from the keyboard. Enter or F2 retypes the selected word, Space plays it, a
+// double-click does both; Insert (Add) puts a new word after the selection, Delete
+// (Remove) takes one away, Alt+Up and Alt+Down move one. A word emptied is removed. OK
+// writes the file back once anything was done to a word, Cancel drops every change.
+// Words left as they were are written back with the very bytes they were read with,
+// wherever they moved, and a file that another program changed meanwhile is replaced only
+// when the user says so.
 class TViewEditDlg : public TDialog {
     Q_DECLARE_TR_FUNCTIONS(TViewEditDlg)
 
@@ -40,9 +43,19 @@ public:
 
 protected:
     void accept() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EvWordDblClk(QListWidgetItem* item);
+    // Opens the word in `row` for retyping, after playing it when `play` is set.
+    void EditWord(int row, bool play);
+    void AddWord();
+    void RemoveWord();
+    // Takes the word in `row` out and selects the one that comes into its place.
+    void TakeWord(int row);
+    void MoveWord(int by);
+    bool WordKey(const QKeyEvent& key);
+    void EnableButtons();
     bool ReplaceChangedFile();
 
     HostServices& host_;
@@ -52,7 +65,6 @@ private:
     QString ListFile;
     QString ViewWavePath;
     QString ListName; // for the caption
-    int ItemCount = 0;
     bool Changed = false;
     QString EditWordXfer; // the word being edited
     std::unique_ptr<Ui::TViewEditDlg> ui_;

@@ -1,5 +1,6 @@
 #include "gui/lists/twordsedit.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -26,6 +27,28 @@ QStringList TWordsEdit::DisplayedLines() const {
         }
     }
     return lines;
+}
+
+void TWordsEdit::AppendWords(const QStringList& words) {
+    if (words.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // The words typed so far keep their lines; the new ones start on a line of their own.
+    QString text = cursor.block().text().isEmpty() ? QString() : QStringLiteral("\n");
+    text += words.join(u'\n');
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void TWordsEdit::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText())
+        return;
+    const ImportedWords pasted = SplitImportedWords(source->text());
+    if (!pasted.words.isEmpty())
+        insertPlainText(pasted.words.join(u'\n'));
+    if (!pasted.rejected.isEmpty())
+        emit PasteRefused(pasted.rejected);
 }
 
 } // namespace wl

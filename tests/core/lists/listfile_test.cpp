@@ -256,3 +256,43 @@ TEST(WordArray, RoomGrowsInStepsOfThirtyAndNeverShrinks) {
     EXPECT_EQ(words.At(100), ""); // reading far beyond grows the room
     EXPECT_EQ(words.Room(), 121);
 }
+
+TEST(ListEntries, MovedAndKeptEntriesKeepTheirBytesWhereverTheyGo) {
+    struct Case {
+        const char* name;
+        QStringList shown;
+        QList<qsizetype> origins; // -1: added
+        QByteArray written;
+    };
+    // A Latin-1 word, a UTF-8 word with the file's byte-order mark, and a blank line.
+    const QByteArray file = "\xef\xbb\xbf\xc3\xa9t\xc3\xa9\r\ncaf\xe9\r\n\r\ndog\r\n";
+    const QString ete = QString::fromUtf8("\xc3\xa9t\xc3\xa9");
+    const QString cafe = QString::fromLatin1("caf\xe9");
+    const Case cases[] = {
+        {"moved down",
+         {cafe, ete, "", "dog"},
+         {1, 0, 2, 3},
+         "caf\xe9\r\n\xef\xbb\xbf\xc3\xa9t\xc3\xa9\r\n\r\ndog\r\n"},
+        {"one removed, the rest keep theirs",
+         {ete, "", "dog"},
+         {0, 2, 3},
+         "\xef\xbb\xbf\xc3\xa9t\xc3\xa9\r\n\r\ndog\r\n"},
+        {"added before them",
+         {"cow", ete, cafe},
+         {-1, 0, 1},
+         "cow\r\n\xef\xbb\xbf\xc3\xa9t\xc3\xa9\r\ncaf\xe9\r\n"},
+        // A word retyped where it stands is written as UTF-8, whatever it was read as.
+        {"moved and retyped",
+         {"dog", QString::fromLatin1("caf\xe9s")},
+         {3, 1},
+         "dog\r\ncaf\xc3\xa9s\r\n"},
+        // An added word that reads as one of the file's is still the new one.
+        {"added with an old word's text", {cafe}, {-1}, "caf\xc3\xa9\r\n"},
+    };
+    const QList<ListEntry> read = SplitListFile(file);
+    ASSERT_EQ(read.size(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ListFileText(c.shown, read, c.origins), c.written);
+    }
+}

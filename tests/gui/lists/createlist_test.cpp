@@ -4,7 +4,9 @@
 #include "support/spellwindowprobe.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -348,4 +350,231 @@ TEST(CreateList, ANameCutToEightCharactersKeepsWholeCharacters) {
         EXPECT_EQ(ReadFile(QStringLiteral("lists/") + c.list + QStringLiteral(".lst")), "cat\r\n");
         EXPECT_TRUE(run.Warnings().isEmpty());
     }
+}
+
+namespace {
+
+void Expect(bool ok, const char* what) {
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+} // namespace
+
+TEST(CreateList, ImportFillsTheWordsBoxAndNamesWhatItRefused) {
+    struct Case {
+        const char* name;
+        QString typed; // in the box before the import
+        QByteArray file;
+        QString box;
+        const char* warning; // none: no message
+    };
+    QByteArray tooMany;
+    for (int i = 1; i <= 12; ++i)
+        tooMany += "word" + QByteArray::number(i) + "xxxxxxxxxxxxxxxx\r\n";
+    const Case cases[] = {
+        {"one a line", "", "cat\r\ndog\r\n", "cat\ndog", nullptr},
+        {"separators and blanks", "", "cat, dog;bird\tfish\r\n\r\n", "cat\ndog\nbird\nfish",
+         nullptr},
+        {"after the words typed", "Monday\nTuesday", "cat\ndog", "Monday\nTuesday\ncat\ndog",
+         nullptr},
+        {"after a new line typed", "Monday\n", "cat", "Monday\ncat", nullptr},
+        {"Latin-1", "", "caf\xe9\r\nM\xfcller", QStringLiteral("caf\u00e9\nM\u00fcller"), nullptr},
+        {"UTF-16 with a mark", "",
+         QByteArray("\xff\xfe"
+                    "c\0a\0t\0\n\0\xe9\0",
+                    12),
+         QStringLiteral("cat\n\u00e9"), nullptr},
+        {"an overlong line named", "", "cat\r\nabcdefghijklmnopqrstuvwxyz\r\ndog", "cat\ndog",
+         "These entries were not taken as words:\n"
+         "abcdefghijklmnopqrstuvwxyz (longer than 19 letters)"},
+        {"a control character named as its picture", "", QByteArray("cat\nd\0g\n", 8), "cat",
+         "These entries were not taken as words:\nd\u2400g (holds a control character)"},
+        {"ten named, the rest counted", "", tooMany, "",
+         "These entries were not taken as words:\n"
+         "word1xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word2xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word3xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word4xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word5xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word6xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word7xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word8xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word9xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "word10xxxxxxxxxxxxxxxx (longer than 19 letters)\n"
+         "and 2 more"},
+        {"a long line shown cut", "", QByteArray(100, 'z'), "",
+         "These entries were not taken as words:\n"
+         "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz\u2026 (longer than 19 letters)"},
+        {"no words at all", "cat", "\r\n , ;\r\n", "cat",
+         "The file 'import/words.txt' holds no words."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run(kAnimals);
+        QDir().mkpath(QStringLiteral("import"));
+        WriteFile(QStringLiteral("import/words.txt"), c.file);
+        run.host.AnswerOpenFile(QStringLiteral("import/words.txt"));
+        QString box;
+        bool focusInBox = false;
+        run.host.OnDialog([&](QDialog& d) {
+            Activate(d);
+            NameBox(d).setText(QStringLiteral("pets"));
+            WordsBox(d).setFocus();
+            Type(WordsBox(d), c.typed);
+            ClickButton(d, "importButton");
+            box = WordsBox(d).toPlainText();
+            focusInBox = QApplication::focusWidget() == &WordsBox(d);
+            PressOk(d);
+        });
+        run.window->CmCreateList();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(box, c.box);
+        EXPECT_TRUE(focusInBox);
+        EXPECT_EQ(run.Warnings(),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{});
+        const auto files = run.host.CallsOf(HostCall::OpenFile);
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].caption, "Import Words");
+        EXPECT_EQ(files[0].text, QDir::homePath());
+        // What the box held is what OK wrote.
+        QByteArray written = c.box.toUtf8().replace("\n", "\r\n");
+        if (!written.isEmpty())
+            written += "\r\n";
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/pets.lst")), written);
+    }
+}
+
+TEST(CreateList, ImportThatIsCancelledOrCannotReadTheFileLeavesTheBox) {
+    struct Case {
+        const char* name;
+        QString answer; // the file chosen; empty: the file dialog is cancelled
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"cancelled", "", nullptr},
+        {"no such file", "import/gone.txt", "Error in Opening File: import/gone.txt"},
+        {"a folder", "import", "Error in Opening File: import"},
+        {"too large", "import/big.txt",
+         "The file 'import/big.txt' is too large to import (1025 KB)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run(kAnimals);
+        QDir().mkpath(QStringLiteral("import"));
+        WriteFile(QStringLiteral("import/big.txt"), QByteArray(1024 * 1024 + 1, 'a'));
+        run.host.AnswerOpenFile(c.answer);
+        run.host.OnDialog([](QDialog& d) {
+            Type(WordsBox(d), QStringLiteral("cat"));
+            ClickButton(d, "importButton");
+            EXPECT_EQ(WordsBox(d).toPlainText(), "cat");
+            PressCancel(d);
+        });
+        run.window->CmCreateList();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(run.Warnings(),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{});
+        EXPECT_EQ(FilesIn(QStringLiteral("lists")), QStringList{"animals.lst"});
+    }
+}
+
+TEST(CreateList, PastedTextIsDividedAsAnImportedFileIs) {
+    struct Case {
+        const char* name;
+        QString pasted;
+        QString box;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"commas and semicolons", "DOG, Bird Seed;fish", "Cat\nDOG\nBird Seed\nfish", nullptr},
+        {"a column from a spreadsheet", "dog\r\n\r\nfish\r\n", "Cat\ndog\nfish", nullptr},
+        {"an overlong entry refused", "dog, a word much too long to spell", "Cat\ndog",
+         "These entries were not taken as words:\n"
+         "a word much too long to spell (longer than 19 letters)"},
+        {"nothing but refused", "a word much too long to spell", "Cat\n",
+         "These entries were not taken as words:\n"
+         "a word much too long to spell (longer than 19 letters)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsRun run(kAnimals);
+        QString box;
+        run.host.OnDialog([&](QDialog& d) {
+            NameBox(d).setText(QStringLiteral("pets"));
+            Type(WordsBox(d), QStringLiteral("Cat\n"));
+            QGuiApplication::clipboard()->setText(c.pasted);
+            WordsBox(d).paste();
+            box = WordsBox(d).toPlainText();
+            PressCancel(d);
+        });
+        run.window->CmCreateList();
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(box, c.box);
+        EXPECT_EQ(run.Warnings(),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{});
+    }
+}
+
+TEST(CreateList, ImportAtTheKeyboardThroughTheFileDialog) {
+    KeyRun run;
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("school.txt"));
+    WriteFile(QStringLiteral("school.txt"), "apple, pear\r\nsupercalifragilistic\r\nplum\r\n");
+    QString offeredFolder;
+    QString refused;
+    QString box;
+    run.keys.In(QStringLiteral("Create Spelling List"), [] {
+        KeyDriver::Type(QStringLiteral("fruit"));
+        KeyDriver::Key(Qt::Key_I, Qt::AltModifier);
+    });
+    run.keys.In(QStringLiteral("Import Words"), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        Expect(dialog != nullptr, "no file dialog");
+        offeredFolder = dialog->directory().absolutePath();
+        auto* edit = qobject_cast<QLineEdit*>(KeyDriver::Focus());
+        Expect(edit != nullptr, "the file name box has no focus");
+        KeyDriver::Type(file);
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    // The message has the dialog's caption.
+    run.keys.In(QStringLiteral("Create Spelling List"), [&refused] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        Expect(box != nullptr, "nothing was refused");
+        refused = box->text();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.keys.In(QStringLiteral("Create Spelling List"), [&box] {
+        auto* words = qobject_cast<QPlainTextEdit*>(KeyDriver::Focus());
+        Expect(words != nullptr, "the words box has no focus after the import");
+        KeyDriver::Key(Qt::Key_Return);
+        KeyDriver::Type(QStringLiteral("fig"));
+        box = words->toPlainText();
+        KeyDriver::Key(Qt::Key_Tab); // to OK
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.Run(&TSpellWindow::CmCreateList);
+    EXPECT_TRUE(run.keys.Done());
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(offeredFolder, QDir::homePath());
+    EXPECT_EQ(refused, "These entries were not taken as words:\n"
+                       "supercalifragilistic (longer than 19 letters)");
+    EXPECT_EQ(box, "apple\npear\nplum\nfig");
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/fruit.lst")), "apple\r\npear\r\nplum\r\nfig\r\n");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(CreateList, TabGoesNameWordsOkCancelImport) {
+    KeyRun run;
+    QStringList order;
+    run.keys.In(QStringLiteral("Create Spelling List"), [&order] {
+        order.append(KeyDriver::FocusName());
+        for (int i = 0; i < 5; ++i) {
+            KeyDriver::Key(Qt::Key_Tab);
+            order.append(KeyDriver::FocusName());
+        }
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    run.Run(&TSpellWindow::CmCreateList);
+    EXPECT_TRUE(run.keys.Done());
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(order, QStringList({"List Name", "Words", "OK", "Cancel", "Import…", "List Name"}));
 }

@@ -61,14 +61,16 @@ TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
         const char* name;
         bool editOk;
         QString typed;
+        QStringList shown; // after the edit
         QByteArray file;
     };
     const Case cases[] = {
-        {"retyped", true, "dogs", "cat\r\ndogs\r\nbird\r\n"},
-        {"case kept", true, "Dogs", "cat\r\nDogs\r\nbird\r\n"},
-        {"cleared", true, "", "cat\r\n\r\nbird\r\n"},
+        {"retyped", true, "dogs", {"cat", "dogs", "bird"}, "cat\r\ndogs\r\nbird\r\n"},
+        {"case kept", true, "Dogs", {"cat", "Dogs", "bird"}, "cat\r\nDogs\r\nbird\r\n"},
+        // An emptied word is removed, not kept as a blank line.
+        {"cleared", true, "", {"cat", "bird"}, "cat\r\nbird\r\n"},
         // The same words, now with a line end after the last one.
-        {"edit cancelled", false, "dogs", "cat\r\ndog\r\nbird\r\n"},
+        {"edit cancelled", false, "dogs", {"cat", "dog", "bird"}, "cat\r\ndog\r\nbird\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,8 +86,7 @@ TEST(ViewEditList, OkAfterADoubleClickWritesTheBoxBack) {
                 c.editOk ? PressOk(edit) : PressCancel(edit);
             });
             DoubleClickRow(WordBox(d), 1);
-            EXPECT_EQ(WordBox(d).count(), 3);
-            EXPECT_EQ(WordBox(d).item(1)->text(), c.editOk ? c.typed : QStringLiteral("dog"));
+            EXPECT_EQ(Items(WordBox(d)), c.shown);
             PressOk(d);
         });
         run.window->Command(Command::ViewEditList);
@@ -399,5 +400,99 @@ TEST(ViewEditList, AListTooLargeToEditIsRefusedWithItsSize) {
             EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox)[0].caption, "View/Edit Spelling List");
         }
         EXPECT_EQ(ReadFile(QStringLiteral("lists/big.lst")), text);
+    }
+}
+
+TEST(ViewEditList, SpacePlaysTheSelectedWordAndEnterOrF2EditsItWithoutPlaying) {
+    ListsRun run({{QStringLiteral("lists/animals.lst"), "cat\r\nice cream\r\nbird\r\n"},
+                  {QStringLiteral("sounds/cat.wav"), ToneWave(100)}});
+    ChooseList(run.host, QStringLiteral("animals"));
+    QStringList heard;
+    const auto started = [&run] {
+        QStringList started;
+        for (const HostCall& call : run.host.calls) {
+            if (call.kind == HostCall::Sound)
+                started.append("play " + call.text);
+            else if (call.kind == HostCall::Speech)
+                started.append("say " + call.text);
+        }
+        return started;
+    };
+    run.host.OnDialog([&](QDialog& d) {
+        Activate(d);
+        EXPECT_EQ(QApplication::focusWidget(), &WordBox(d));
+        EXPECT_EQ(WordBox(d).currentRow(), 0);
+        PressKey(d, Qt::Key_Space, QStringLiteral(" "));
+        PressKey(d, Qt::Key_Down);
+        PressKey(d, Qt::Key_Space, QStringLiteral(" "));
+        heard = started();
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_F2)}) {
+            run.host.OnDialog([key](QDialog& edit) {
+                SCOPED_TRACE(key);
+                EXPECT_EQ(Control<QLineEdit>(edit, "editWordEdit").text(), "ice cream");
+                PressCancel(edit);
+            });
+            PressKey(d, key);
+        }
+        EXPECT_TRUE(d.isVisible()); // Enter in the words pressed no OK
+        PressCancel(d);
+    });
+    run.window->Command(Command::ViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(heard, QStringList({"play sounds/cat.wav", "say ice cream"}));
+    EXPECT_EQ(started(), heard); // the edits played nothing
+    EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 5u);
+}
+
+TEST(ViewEditList, AddedRemovedAndMovedWordsAreWrittenAndTheRestKeepTheirBytes) {
+    // A Latin-1 word, which keeps its byte wherever it goes.
+    const QByteArray file = "caf\xe9\r\ndog\r\nbird";
+    ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+    ChooseList(run.host, QStringLiteral("animals"));
+    run.host.OnDialog([&run](QDialog& d) {
+        Activate(d);
+        PressKey(d, Qt::Key_Down); // dog
+        PressKey(d, Qt::Key_Delete);
+        EXPECT_EQ(WordBox(d).currentItem()->text(), "bird");
+        run.host.OnDialog([](QDialog& edit) {
+            EXPECT_EQ(edit.windowTitle(), "Edit Spelling List");
+            EXPECT_EQ(Control<QLineEdit>(edit, "editWordEdit").text(), "");
+            Control<QLineEdit>(edit, "editWordEdit").setText(QStringLiteral("Owl"));
+            PressOk(edit);
+        });
+        PressKey(d, Qt::Key_Insert); // after bird
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::AltModifier);
+        for (int i = 0; i < 3; ++i) // once more than there is room
+            QApplication::sendEvent(&WordBox(d), &up);
+        EXPECT_EQ(Items(WordBox(d)), (QStringList{"Owl", QString::fromLatin1("caf\xe9"), "bird"}));
+        PressOk(d);
+    });
+    run.window->Command(Command::ViewEditList);
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), "Owl\r\ncaf\xe9\r\nbird\r\n");
+    EXPECT_TRUE(run.Warnings().isEmpty());
+}
+
+TEST(ViewEditList, AnAddThatIsCancelledOrLeftEmptyAddsNothingAndWritesNothing) {
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "left empty");
+        const QByteArray file = "cat\ndog";
+        ListsRun run({{QStringLiteral("lists/animals.lst"), file}});
+        ChooseList(run.host, QStringLiteral("animals"));
+        run.host.OnDialog([&run, cancel](QDialog& d) {
+            run.host.OnDialog([&d, cancel](QDialog& edit) {
+                // The new word's place shows while it is typed.
+                EXPECT_EQ(Items(WordBox(d)), (QStringList{"cat", "", "dog"}));
+                EXPECT_EQ(WordBox(d).currentRow(), 1);
+                cancel ? PressCancel(edit) : PressOk(edit);
+            });
+            ClickButton(d, "addButton");
+            EXPECT_EQ(Items(WordBox(d)), (QStringList{"cat", "dog"}));
+            EXPECT_EQ(WordBox(d).currentRow(), 0);
+            PressOk(d);
+        });
+        run.window->Command(Command::ViewEditList);
+        EXPECT_TRUE(run.host.ScriptDone());
+        EXPECT_EQ(ReadFile(QStringLiteral("lists/animals.lst")), file);
     }
 }
