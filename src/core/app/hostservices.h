@@ -83,6 +83,11 @@ public:
     // chosen, or empty when cancelled. `filter` as in "PDF files (*.pdf)".
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption,
                                     const QString& suggested, const QString& filter) = 0;
+    // A modal folder dialog opening at `start`; the folder chosen, or empty when cancelled.
+    virtual QString GetExistingDirectory(QWidget* owner, const QString& caption,
+                                         const QString& start) = 0;
+    // Shows a folder in the desktop's file manager; false when there is none to show it.
+    virtual bool OpenFolder(const QString& path) = 0;
     // Lets the user choose a printer and prints on it with `layout`. The printers are
     // looked for only here, when asked for: with CUPS that can take a while.
     virtual PrintResult Print(QWidget* owner, const QString& documentName,

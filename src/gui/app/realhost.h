@@ -33,6 +33,9 @@ public:
     QStringList FindFiles(const QString& dir, const QString& extension) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& suggested,
                             const QString& filter) override;
+    QString GetExistingDirectory(QWidget* owner, const QString& caption,
+                                 const QString& start) override;
+    bool OpenFolder(const QString& path) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
     std::unique_ptr<Progress> ShowProgress(QWidget* owner, const QString& text,

@@ -59,8 +59,8 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     std::vector<QString> barTexts;
     for (const QAction* action : bar)
         barTexts.push_back(action->text());
-    EXPECT_EQ(barTexts,
-              (std::vector<QString>{"&File", "&Take Test", "&Utilities", "&Options", "&About"}));
+    EXPECT_EQ(barTexts, (std::vector<QString>{"&File", "&Take Test", "&Utilities", "&Options",
+                                              "&Help", "&About"}));
 
     QMenu* file = bar.at(0)->menu();
     QMenu* utilities = bar.at(2)->menu();
