@@ -62,10 +62,11 @@ void TOptionsDlg::ShowFolder(const QLineEdit& edit, QLabel& shown) const {
     if (!QFileInfo(folder).isDir())
         //: Under a directory field: the folder it names does not exist (yet).
         text = tr("%1 (no such folder)").arg(text);
-    // A long path loses its middle rather than widening the dialog; the tip has it whole.
+    // A long path loses its middle rather than widening the dialog; the tip and a
+    // screen reader have it whole.
     shown.setText(shown.fontMetrics().elidedText(text, Qt::ElideMiddle, shown.width()));
     shown.setToolTip(text);
-    shown.setAccessibleDescription(text);
+    shown.setAccessibleName(text);
 }
 
 void TOptionsDlg::ShowFolders() const {

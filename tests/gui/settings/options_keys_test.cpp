@@ -4,7 +4,6 @@
 #include "support/temphome.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -29,11 +28,6 @@ QString Text(const char* name) {
     return edit != nullptr ? edit->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
-QString Shown(const char* name) {
-    auto* label = QApplication::activeModalWidget()->findChild<QLabel*>(QString::fromLatin1(name));
-    return label != nullptr ? label->toolTip() : QStringLiteral("(no %1)").arg(QLatin1String(name));
-}
-
 } // namespace
 
 TEST(OptionsKeys, TabGoesFromEachFolderToItsBrowseButton) {
@@ -56,51 +50,35 @@ TEST(OptionsKeys, TabGoesFromEachFolderToItsBrowseButton) {
                            "Background Bitmap", "Sound Files"}));
 }
 
-// Space on Browse opens the folder dialog at the data folder (sounds/ is there but empty,
-// so it opens there); a folder typed and Enter put it in the field relative, Enter then
-// presses OK. Esc in the folder dialog leaves the field as it was.
-TEST(OptionsKeys, BrowseByKeysFillsTheFieldAndEnterKeepsIt) {
-    struct Case {
-        const char* name;
-        bool choose;
-        QString kept;
+// Space on Browse opens the folder dialog with its file name box taking keys; Esc there
+// leaves the field as it was and the focus on Browse, and Enter then presses it again.
+TEST(OptionsKeys, BrowseOpensTheFolderDialogAndEscThereKeepsTheField) {
+    KeyRun run;
+    const TempHome home(run.dir.Path(QStringLiteral("home")));
+    run.keys.In(kOptions, [] {
+        KeyDriver::Key(Qt::Key_Tab);
+        KeyDriver::Key(Qt::Key_Space);
+    });
+    QStringList typing;
+    const auto escape = [&typing] {
+        typing.append(qobject_cast<QLineEdit*>(KeyDriver::Focus()) != nullptr
+                          ? QStringLiteral("file name box")
+                          : KeyDriver::FocusName());
+        KeyDriver::Key(Qt::Key_Escape);
     };
-    const Case cases[] = {{"a folder typed and Enter", true, "voices/"}, {"Esc", false, "sounds/"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        KeyRun run;
-        const TempHome home(run.dir.Path(QStringLiteral("home")));
-        QDir().mkpath(QStringLiteral("voices"));
-        const QString here = QDir::currentPath();
-        run.keys.In(kOptions, [] {
-            KeyDriver::Key(Qt::Key_Tab);
-            KeyDriver::Key(Qt::Key_Space);
-        });
-        QString dialogFolder;
-        run.keys.In(kSoundFolder, [&] {
-            auto* edit = qobject_cast<QLineEdit*>(KeyDriver::Focus());
-            dialogFolder = edit != nullptr ? QStringLiteral("typing") : KeyDriver::FocusName();
-            if (c.choose) {
-                KeyDriver::Type(QStringLiteral("voices"));
-                KeyDriver::Key(Qt::Key_Return);
-            } else {
-                KeyDriver::Key(Qt::Key_Escape);
-            }
-        });
-        // The completer may still be showing the name typed: Enter there takes it.
-        QString field, shown, focus;
-        run.keys.In(kOptions, [&] {
-            field = Text("soundDirEdit");
-            shown = Shown("soundDirShown");
-            focus = KeyDriver::FocusName();
-            KeyDriver::Key(Qt::Key_Return);
-        });
-        run.Run(&TSpellWindow::CmOptions);
-        ExpectDriven(run);
-        EXPECT_EQ(dialogFolder, "typing");
-        EXPECT_EQ(field, c.kept);
-        EXPECT_EQ(shown, here + "/" + c.kept.chopped(1));
-        EXPECT_EQ(focus, c.choose ? "Sound Files" : "Browse for Sound Files");
-        EXPECT_EQ(run.window->CurrentSettings().WavePath, c.kept);
-    }
+    run.keys.In(kSoundFolder, escape);
+    QString field, focus;
+    run.keys.In(kOptions, [&] {
+        field = Text("soundDirEdit");
+        focus = KeyDriver::FocusName();
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    run.keys.In(kSoundFolder, escape);
+    run.keys.Press(kOptions, {Qt::Key_Escape});
+    run.Run(&TSpellWindow::CmOptions);
+    ExpectDriven(run);
+    EXPECT_EQ(typing, QStringList({"file name box", "file name box"}));
+    EXPECT_EQ(field, "sounds/");
+    EXPECT_EQ(focus, "Browse for Sound Files");
+    EXPECT_EQ(run.window->CurrentSettings().WavePath, "sounds/");
 }

@@ -258,6 +258,7 @@ TEST_F(OptionsTest, UnderEachDirectoryIsTheFolderItNamesKeptUpToDateAsItIsTyped)
             const auto& label = Control<QLabel>(dialog, c.shown);
             EXPECT_EQ(label.toolTip(), c.folder);
             EXPECT_EQ(label.text(), c.folder);
+            EXPECT_EQ(label.accessibleName(), c.folder); // what a screen reader says
         }
         PressCancel(dialog);
     });
