@@ -13,7 +13,7 @@ f1_opens_help() {
     wait_active 'Wordlark'
     key F1
     wait_active "$HELP" "F1 in the main window"
-    expect_focus text "Help" "when the help opens"
+    expect_focus label "Help" "when the help opens"
     key Next Down
     key Tab
     expect_focus "push button" "Close" "Tab from the page"
