@@ -67,6 +67,8 @@ public:
     QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
+    QString GetExistingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
+    bool OpenFolder(const QString&) override { return false; }
     wl::PrintResult Print(QWidget*, const QString&, const QPageLayout&,
                           const wl::PaintPages&) override {
         return wl::PrintResult::Cancelled;

@@ -7,11 +7,12 @@ set -euo pipefail
 source "$(dirname "$0")/tools.sh"
 
 # Building and running: the compiler, CMake, Ninja, Qt's translation tools, the libraries' development
-# packages; the voice's data, so words with no recording are heard.
+# packages; Qt's own translations, so its file dialogs speak the user's language; the voice's
+# data, so words with no recording are heard.
 build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    qt6-l10n-tools qt6-tools-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libpulse-dev
     libespeak-ng-dev espeak-ng-data
 )

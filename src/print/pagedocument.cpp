@@ -163,7 +163,15 @@ QFont PrintFont(int pixels, bool bold) {
     font.setBold(bold);
     // Hinting would fit the glyphs to the pixels of whichever device draws them.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // No shaping means no ligatures and no kerning, where the script allows it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+QString PdfFileName(const QString& subject, const QString& kind) {
+    if (subject.isEmpty())
+        return kind + QStringLiteral(".pdf");
+    return QStringLiteral("%1 - %2.pdf").arg(subject, kind);
 }
 
 } // namespace wl

@@ -69,7 +69,15 @@ QString WritePdf(const PageDocument& document, const QPageLayout& layout, const 
 QPageLayout DefaultPageLayout();
 
 // The printed pages' typeface at `pixels` points; the painter's unit is the point,
-// and a size in pixels is the only one that means the same on every device.
+// and a size in pixels is the only one that means the same on every device. A child
+// copies the printed words letter by letter, so two letters are never drawn as one
+// ("ff" in "giraffe"): scripts that cannot be written without joining letters
+// still have them joined.
 QFont PrintFont(int pixels, bool bold = false);
+
+// The name a PDF file is offered under: "<subject> - <kind>.pdf" ("week1 - word list.pdf",
+// "Sam - log.pdf"), or "<kind>.pdf" for a document about no one list or child. Each kind
+// of document has a name of its own, so saving one never offers to replace another.
+QString PdfFileName(const QString& subject, const QString& kind);
 
 } // namespace wl

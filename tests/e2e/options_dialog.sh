@@ -19,8 +19,8 @@ enter_on_focused_cancel() {
     # A change that OK would keep.
     key ctrl+a
     type_text elsewhere/
-    key Tab Tab Tab Tab
-    expect_focus "push button" Cancel "four Tabs from the sound directory"
+    key Tab Tab Tab Tab Tab Tab Tab
+    expect_focus "push button" Cancel "seven Tabs from the sound directory"
     key Return
     wait_window_gone "$OPTIONS" "Enter on Cancel"
     expect_back_to_main "Enter on a focused Cancel"
@@ -41,8 +41,8 @@ escape_cancels() {
 
 enter_in_a_box_presses_ok() {
     open_options_dialog
-    key Tab Tab Tab Tab Tab
-    expect_focus text "Entries to Leave" "five Tabs from the sound directory"
+    key Tab Tab Tab Tab Tab Tab Tab Tab
+    expect_focus text "Entries to Leave" "eight Tabs from the sound directory"
     key ctrl+a
     type_text 7
     key Return
@@ -58,8 +58,8 @@ enter_in_a_box_presses_ok() {
 
 space_toggles_check_box() {
     open_options_dialog
-    key Tab Tab Tab Tab Tab Tab Tab
-    expect_focus "check box" "Play Exit Sound" "seven Tabs from the sound directory"
+    key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    expect_focus "check box" "Play Exit Sound" "ten Tabs from the sound directory"
     key space
     key shift+Tab shift+Tab shift+Tab shift+Tab
     expect_focus "push button" OK "four Shift+Tabs back"
@@ -69,10 +69,58 @@ space_toggles_check_box() {
     expect_ini ExitWave 1 "after Space on the box and OK"
 }
 
+browse_by_keys() {
+    open_options_dialog
+    expect_label "$WORK/sounds" "the sound folder in full, under its field"
+    key Tab
+    expect_focus "push button" "Browse for Sound Files" "Tab from the sound directory"
+    key space
+    wait_active "Sound Files Folder" "Space on Browse"
+    import -window root "$CASE_DIR/folder-dialog.png"
+    key Escape
+    wait_window_gone "Sound Files Folder" "Esc in the folder dialog"
+    wait_active "$OPTIONS" "back in Options after Esc"
+    expect_focus "push button" "Browse for Sound Files" "after Esc in the folder dialog"
+    key Return
+    wait_active "Sound Files Folder" "Enter on Browse"
+    key Escape
+    wait_window_gone "Sound Files Folder" "Esc in the folder dialog again"
+    wait_active "$OPTIONS" "back in Options"
+    key shift+Tab
+    expect_focused_text sounds/ "the field, unchanged"
+    key Return
+    wait_window_gone "$OPTIONS" "Enter on the sound directory"
+    quit_app
+    expect_ini WavePath sounds/ "after Esc in the folder dialog and OK"
+}
+
+folders_shown() {
+    open_options_dialog
+    expect_label "$WORK/lists" "the list folder in full"
+    expect_label "$WORK/logs" "the log folder in full"
+    key Tab Tab
+    expect_focus text "Spelling Lists" "Tab, Tab from the sound directory"
+    key ctrl+a
+    type_text school
+    expect_label "$WORK/school (no such folder)" "the list folder as it is typed"
+    local width height
+    eval "$(xdotool getactivewindow getwindowgeometry --shell | grep -E '^(WIDTH|HEIGHT)=')"
+    width="$WIDTH" height="$HEIGHT"
+    [ "$width" -le 1000 ] && [ "$height" -le 700 ] ||
+        fail "expected Options to fit a 1024x768 screen with its frame; it is ${width}x${height}"
+    import -window root "$CASE_DIR/options.png"
+    key Escape
+    wait_window_gone "$OPTIONS" "Esc"
+    quit_app
+    expect_ini ListPath lists/ "after Esc"
+}
+
 tab_order() {
     open_options_dialog
     local stops=(
-        "text|Spelling Lists" "text|Event Logs" "push button|OK" "push button|Cancel"
+        "push button|Browse for Sound Files" "text|Spelling Lists"
+        "push button|Browse for Spelling Lists" "text|Event Logs"
+        "push button|Browse for Event Logs" "push button|OK" "push button|Cancel"
         "text|Entries to Leave" "check box|Play Startup Sound" "check box|Play Exit Sound"
         "check box|Background Bitmap" "text|Sound Files"
     )
@@ -90,5 +138,7 @@ run_case "Enter on a focused Cancel leaves wordlark.ini as it was" enter_on_focu
 run_case "Esc leaves wordlark.ini as it was" escape_cancels
 run_case "Enter in a box presses OK and the value is kept" enter_in_a_box_presses_ok
 run_case "Space toggles a check box" space_toggles_check_box
-run_case "Tab goes through the directories, OK, Cancel, entries and check boxes" tab_order
+run_case "Tab goes through the directories and their Browse buttons, OK, Cancel, entries and check boxes" tab_order
+run_case "Space or Enter on Browse opens the folder dialog; Esc there keeps the field" browse_by_keys
+run_case "The dialog shows each directory's full folder and fits a 1024x768 screen" folders_shown
 finish

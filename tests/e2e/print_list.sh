@@ -58,15 +58,16 @@ save_word_list_by_keys() {
     expect_focus "push button" "Save as PDF…" "Tab from Print"
     key alt+d
     wait_active "$SAVE" "Alt+D in the preview"
-    expect_focused_text week2.pdf "the file name offered"
+    expect_focused_text "week2 - word list.pdf" "the file name offered"
     key Return
     wait_window_gone "$SAVE" "Enter in the file dialog"
     wait_active "$PREVIEW" "back in the preview after saving"
+    expect_label_containing "Saved as '$HOME/Documents/week2 - word list.pdf'" "the line under the pages"
     key Escape
     wait_window_gone "$PREVIEW" "Esc in the preview"
     expect_back_to_main "Esc closes the preview"
     quit_by_closing
-    expect_pdf "$HOME/Documents/week2.pdf" $'Spelling list: week2\n1. play\n2. house\n3. friend\nPage 1 of 1' \
+    expect_pdf "$HOME/Documents/week2 - word list.pdf" $'Spelling list: week2\n1. play\n2. house\n3. friend\nPage 1 of 1' \
         "the word list saved by keys"
     expect_ini LastList week2
 }
@@ -110,7 +111,7 @@ print_without_a_printer() {
     wait_window_gone "$PREVIEW" "Enter presses Close"
     expect_back_to_main "the preview closed"
     quit_by_closing
-    expect_pdf "$HOME/Documents/week2.pdf" $'Spelling list: week2\n1. play\n2. house\n3. friend\nPage 1 of 1' \
+    expect_pdf "$HOME/Documents/week2 - word list.pdf" $'Spelling list: week2\n1. play\n2. house\n3. friend\nPage 1 of 1' \
         "the word list saved instead of printed"
 }
 

@@ -35,8 +35,8 @@ start_with_long_log() {
     export HOME="$CASE_DIR/home"
     unset XDG_CONFIG_HOME
     mkdir -p "$HOME"
-    printf '%%PDF-1.4 the older file of Sam'"'"'s scores\n' >"$HOME/Sam.pdf"
-    cp "$HOME/Sam.pdf" "$CASE_DIR/older.pdf"
+    printf '%%PDF-1.4 the older file of Sam'"'"'s scores\n' >"$HOME/Sam - log.pdf"
+    cp "$HOME/Sam - log.pdf" "$CASE_DIR/older.pdf"
     start_app
 }
 
@@ -50,14 +50,14 @@ cancel_with() {
     wait_active "$PREVIEW" "the preview of Sam's log"
     key alt+d
     wait_active "$SAVE" "Alt+D in the preview"
-    expect_focused_text Sam.pdf "the file name offered"
+    expect_focused_text "Sam - log.pdf" "the file name offered"
     dialog="$(xdotool getactivewindow)"
     key Return
     # The file dialog asks before it lets the old file be replaced, in a box of its caption.
     wait_question_over "$dialog"
     key y
     wait_active "$SAVING" "the old file to be replaced"
-    expect_label_matching -qE "^Saving [0-9]+ pages as 'Sam.pdf'…$" "the progress window" \
+    expect_label_matching -qE "^Saving [0-9]+ pages as 'Sam - log.pdf'…$" "the progress window" \
         "the pages being saved"
     expect_focus "push button" "Cancel" "the progress window"
     import -window root "$CASE_DIR/progress.png"
@@ -65,11 +65,11 @@ cancel_with() {
     wait_window_gone "$SAVING" "$cancel_key in the progress window"
     wait_active "$PREVIEW" "back in the preview"
     window_visible "$SAVE" && fail "expected no message after a cancel, but '$SAVE' is shown"
-    cmp -s "$HOME/Sam.pdf" "$CASE_DIR/older.pdf" ||
-        fail "expected the old Sam.pdf byte for byte after $cancel_key; it is now $(stat -c %s "$HOME/Sam.pdf") bytes"
+    cmp -s "$HOME/Sam - log.pdf" "$CASE_DIR/older.pdf" ||
+        fail "expected the old Sam - log.pdf byte for byte after $cancel_key; it is now $(stat -c %s "$HOME/Sam - log.pdf") bytes"
     local left
     left="$(cd "$HOME" && find . -maxdepth 1 -type f -printf '%f\n' | sort | tr '\n' ' ')"
-    [ "$left" = "Sam.pdf " ] || fail "expected only Sam.pdf in the folder after $cancel_key; it holds: $left"
+    [ "$left" = "Sam - log.pdf " ] || fail "expected only Sam - log.pdf in the folder after $cancel_key; it holds: $left"
     key Escape
     wait_window_gone "$PREVIEW" "Esc in the preview"
     wait_active 'Wordlark'

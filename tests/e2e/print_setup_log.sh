@@ -35,7 +35,7 @@ save_log_pdf() {
     expect_focus "push button" "Print…" "Tab from the pages"
     key alt+d
     wait_active "$SAVE" "Alt+D in the preview"
-    expect_focused_text Sam.pdf "the file name offered"
+    expect_focused_text "Sam - log.pdf" "the file name offered"
     key Return
     wait_window_gone "$SAVE" "Enter in the file dialog"
     wait_active "$PREVIEW" "back in the preview"
@@ -58,9 +58,9 @@ setup_then_log() {
     save_log_pdf
     quit_by_closing
     local size text
-    size="$(pdfinfo "$HOME/Sam.pdf" | sed -n 's/^Page size: *//p')"
+    size="$(pdfinfo "$HOME/Sam - log.pdf" | sed -n 's/^Page size: *//p')"
     [[ "$size" == "792 x 612 pts (letter)"* ]] || fail "expected Letter on its side after Print Setup; the PDF's pages are $size"
-    text="$(pdftotext -layout "$HOME/Sam.pdf" - | tr -s ' ' | sed 's/^ //; s/ $//')"
+    text="$(pdftotext -layout "$HOME/Sam - log.pdf" - | tr -s ' ' | sed 's/^ //; s/ $//')"
     local want
     for want in "Event log: Sam" "week1 80 3/7/2026 9:05 a.m." "food 90 3/8/2026 10:15 p.m." \
         "week2 70 3/9/2026 12:40 p.m." "Average score for Sam: 80" "Scores over time"; do
@@ -81,7 +81,7 @@ setup_escape_keeps_a4() {
     save_log_pdf
     quit_by_closing
     local size
-    size="$(pdfinfo "$HOME/Sam.pdf" | sed -n 's/^Page size: *//p')"
+    size="$(pdfinfo "$HOME/Sam - log.pdf" | sed -n 's/^Page size: *//p')"
     [[ "$size" == "595 x 842 pts (A4)"* ]] || fail "expected A4 upright after Esc in Print Setup; the PDF's pages are $size"
     expect_settings_as_snapshot before "Print Setup is no setting"
 }

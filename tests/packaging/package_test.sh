@@ -108,9 +108,10 @@ strays="$(grep -vE '^usr/(bin|lib/wordlark|share/(applications|metainfo|icons|wo
 depends="$(dpkg-deb -f "$deb" Depends)"
 # The package names alone, one a line.
 depend_names="$(sed 's/([^)]*)//g; s/|/,/g' <<<"$depends" | tr ',' '\n' | tr -d ' ')"
-# Computed from what the program and its module link, plus what is loaded when needed.
+# Computed from what the program and its module link, plus what is loaded when needed and
+# Qt's own translations.
 for want in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libc6 libstdc++6 \
-    libpulse0 libespeak-ng1 espeak-ng-data; do
+    libpulse0 libespeak-ng1 espeak-ng-data qt6-translations-l10n; do
     grep -qxF -- "$want" <<<"$depend_names" || fail "Depends lacks $want: $depends"
 done
 # Nothing that only building or testing needs.

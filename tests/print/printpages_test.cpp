@@ -8,9 +8,14 @@
 #include "support/workdir.h"
 
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QImage>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace wl;
 using namespace wl::test;
@@ -256,4 +261,60 @@ TEST(PrintPages, AFailedWriteSaysWhyAndLeavesWhatWasThere) {
     EXPECT_FALSE(WritePdf(document, DefaultPageLayout(), disk.Dir() + "list.pdf").isEmpty());
     EXPECT_EQ(ReadFile(disk.Dir() + "list.pdf"), "older");
     EXPECT_EQ(QDir(disk.Dir()).entryList(QDir::Files), QStringList{"list.pdf"});
+}
+
+// A child copies the printed words: "ff" and "ffi" are printed as their letters, never
+// joined into one shape, so the text a reader takes from the PDF is the word itself.
+TEST(PrintPages, WordsArePrintedLetterByLetterWithNoLigatures) {
+    TempWorkDir dir;
+    const QStringList words{"giraffe", "office", "waffle"};
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<PageDocument>()> make;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"word list",
+         [&] {
+             return std::make_unique<SpellingListDocument>(QStringLiteral("office"), words,
+                                                           SpellingListDocument::Sheet::WordList);
+         },
+         {"Spelling list: office", "1. giraffe", "2. office", "3. waffle", "Page 1 of 1"}},
+        {"test sheet",
+         [&] {
+             return std::make_unique<SpellingListDocument>(QStringLiteral("waffle"), words,
+                                                           SpellingListDocument::Sheet::TestSheet);
+         },
+         {"Spelling test: waffle", "Name Date", "1.", "2.", "3.", "Page 1 of 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<PageDocument> document = c.make();
+        const QString path = Pdf(*document, DefaultPageLayout(), QStringLiteral("words.pdf"));
+        EXPECT_EQ(TextLines(PdfText(path)), c.lines);
+    }
+    // The log names the lists, in the table and the chart's legend.
+    const EventLogDocument log(QStringLiteral("Sam"),
+                               {{"Sam", "giraffe", 80, "3/7/2026", "9:05 a.m."},
+                                {"Sam", "waffle", 90, "3/8/2026", "10:15 p.m."}},
+                               QStringLiteral("Average score for Sam: 85"));
+    const QString text = PdfText(Pdf(log, DefaultPageLayout(), QStringLiteral("log.pdf")));
+    EXPECT_EQ(text.count(QStringLiteral("giraffe")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("waffle")), 2) << text.toStdString();
+}
+
+TEST(PrintPages, ThePrintFontDrawsOneGlyphForEachLetter) {
+    for (const QString word : {"giraffe", "office", "waffle", "fluffier", "fjord"}) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(word.toStdString() + (bold ? " bold" : ""));
+            QTextLayout layout(word, PrintFont(28, bold));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            qsizetype glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                glyphs += run.glyphIndexes().size();
+            EXPECT_EQ(glyphs, word.size());
+        }
+    }
 }

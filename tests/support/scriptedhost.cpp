@@ -171,6 +171,23 @@ QString ScriptedHost::GetOpenFileName(QWidget*, const QString& caption, const QS
     return action(call);
 }
 
+QString ScriptedHost::GetExistingDirectory(QWidget*, const QString& caption, const QString& start) {
+    calls.push_back({HostCall::Folder, start, caption, 0});
+    if (folders_.empty()) {
+        ADD_FAILURE() << "unscripted folder dialog: " << caption.toStdString();
+        return {};
+    }
+    const SaveFileAction action = std::move(folders_.front());
+    folders_.pop_front();
+    const HostCall call = calls.back();
+    return action(call);
+}
+
+bool ScriptedHost::OpenFolder(const QString& path) {
+    calls.push_back({HostCall::OpenFolder, path, {}, 0});
+    return folderOpens;
+}
+
 PrintResult ScriptedHost::Print(QWidget*, const QString& documentName, const QPageLayout& layout,
                                 const PaintPages& paint) {
     calls.push_back({HostCall::Print, documentName, {}, 0});

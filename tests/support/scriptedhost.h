@@ -28,12 +28,14 @@ struct HostCall {
         PrepareSpeech,
         Speech,
         Progress,
-        Wait
+        Wait,
+        Folder,
+        OpenFolder
     };
     Kind kind;
-    QString text;    // sound path, message text, dialog title, suggested file, folder opened,
-                     // document, text to say, what is waited for
-    QString caption; // message box, file dialog or wait box caption
+    QString text;    // sound path, message text, dialog title, suggested file, document, text to
+                     // say, what is waited for, folder offered or opened
+    QString caption; // message box, file or folder dialog or wait box caption
     unsigned flags = 0;
 };
 
@@ -67,6 +69,11 @@ public:
     void AnswerOpenFile(const QString& path) {
         OnOpenFile([path](const HostCall&) { return path; });
     }
+    // The next folder dialog answers what `action` gives (empty: cancelled). Without a
+    // script, a folder dialog is a test failure.
+    void OnFolder(SaveFileAction action) { folders_.push_back(std::move(action)); }
+    // What OpenFolder answers: whether the desktop showed the folder.
+    bool folderOpens = true;
     // The next request to print runs `action`, which may paint the pages on a device
     // of its own. Without a script there is no printer, as on the test machines.
     using PrintAction = std::function<PrintResult(const QPageLayout&, const PaintPages&)>;
@@ -91,7 +98,7 @@ public:
 
     bool ScriptDone() const {
         return dialogs_.empty() && answers_.empty() && saveFiles_.empty() && openFiles_.empty() &&
-               prints_.empty() && progresses_.empty() && waits_.empty();
+               prints_.empty() && progresses_.empty() && waits_.empty() && folders_.empty();
     }
 
     std::vector<HostCall> calls;
@@ -127,6 +134,9 @@ public:
                             const QString& filter) override;
     QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                             const QString& filter) override;
+    QString GetExistingDirectory(QWidget* owner, const QString& caption,
+                                 const QString& start) override;
+    bool OpenFolder(const QString& path) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
     std::unique_ptr<wl::Progress> ShowProgress(QWidget* owner, const QString& text,
@@ -156,6 +166,7 @@ private:
     std::deque<PrintAction> prints_;
     std::deque<ProgressAction> progresses_;
     std::deque<WaitAction> waits_;
+    std::deque<SaveFileAction> folders_;
     RandomSource random_;
 };
 

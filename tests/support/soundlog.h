@@ -58,6 +58,14 @@ public:
         Unexpected("GetOpenFileName");
         return {};
     }
+    QString GetExistingDirectory(QWidget*, const QString&, const QString&) override {
+        Unexpected("GetExistingDirectory");
+        return {};
+    }
+    bool OpenFolder(const QString&) override {
+        Unexpected("OpenFolder");
+        return false;
+    }
     PrintResult Print(QWidget*, const QString&, const QPageLayout&, const PaintPages&) override {
         Unexpected("Print");
         return PrintResult::Failed;

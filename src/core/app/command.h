@@ -18,6 +18,8 @@ enum class Command {
     RecordWords = 110,
     PrintSpellingList = 113,
     PrintEventLog = 114,
+    HelpContents = 120,
+    OpenDataFolder = 121,
 };
 
 } // namespace wl

@@ -87,6 +87,11 @@ public:
     // path chosen, or empty when cancelled. `filter` as for GetSaveFileName.
     virtual QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
+    // A modal folder dialog opening at `start`; the folder chosen, or empty when cancelled.
+    virtual QString GetExistingDirectory(QWidget* owner, const QString& caption,
+                                         const QString& start) = 0;
+    // Shows a folder in the desktop's file manager; false when there is none to show it.
+    virtual bool OpenFolder(const QString& path) = 0;
     // Lets the user choose a printer and prints on it with `layout`. The printers are
     // looked for only here, when asked for: with CUPS that can take a while.
     virtual PrintResult Print(QWidget* owner, const QString& documentName,

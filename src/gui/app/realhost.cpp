@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -26,6 +27,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -365,6 +367,21 @@ QString RealHost::GetOpenFileName(QWidget* owner, const QString& caption, const 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString RealHost::GetExistingDirectory(QWidget* owner, const QString& caption,
+                                       const QString& start) {
+    QFileDialog dialog(owner, caption, start);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool RealHost::OpenFolder(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 PrintResult RealHost::Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,

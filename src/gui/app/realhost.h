@@ -35,6 +35,9 @@ public:
                             const QString& filter) override;
     QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& dir,
                             const QString& filter) override;
+    QString GetExistingDirectory(QWidget* owner, const QString& caption,
+                                 const QString& start) override;
+    bool OpenFolder(const QString& path) override;
     PrintResult Print(QWidget* owner, const QString& documentName, const QPageLayout& layout,
                       const PaintPages& paint) override;
     std::unique_ptr<Progress> ShowProgress(QWidget* owner, const QString& text,

@@ -53,11 +53,13 @@ const std::array kResponseTable{
     Response{Command::PrintSetup, &TSpellWindow::CmPrintSetup},
     Response{Command::PrintSpellingList, &TSpellWindow::CmPrintSpellingList},
     Response{Command::PrintEventLog, &TSpellWindow::CmPrintEventLog},
+    Response{Command::HelpContents, &TSpellWindow::CmHelpContents},
+    Response{Command::OpenDataFolder, &TSpellWindow::CmOpenDataFolder},
 };
 // clang-format on
 
 // Which command each menu item gives.
-std::array<std::pair<QAction*, Command>, 14> MenuCommands(const Ui::TSpellWindow& ui) {
+std::array<std::pair<QAction*, Command>, 16> MenuCommands(const Ui::TSpellWindow& ui) {
     return {{
         {ui.printSetupAction, Command::PrintSetup},
         {ui.printSpellingListAction, Command::PrintSpellingList},
@@ -73,6 +75,8 @@ std::array<std::pair<QAction*, Command>, 14> MenuCommands(const Ui::TSpellWindow
         {ui.resetEventLogAction, Command::ResetEventLog},
         {ui.optionsAction, Command::Options},
         {ui.aboutAction, Command::About},
+        {ui.helpContentsAction, Command::HelpContents},
+        {ui.openDataFolderAction, Command::OpenDataFolder},
     }};
 }
 
@@ -138,6 +142,7 @@ TSpellWindow::TSpellWindow(HostServices& host, const QString& title)
     }
     connect(ui_->fileMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
     connect(ui_->utilitiesMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
+    connect(ui_->helpMenu, &QMenu::aboutToShow, this, &TSpellWindow::EnableCommands);
     EnableCommands();
 
     ReadSettings();

@@ -67,6 +67,8 @@ public:
     void CmPrintSetup();        // print/spellwindow_print.cpp
     void CmPrintSpellingList(); // print/spellwindow_print.cpp
     void CmPrintEventLog();     // print/spellwindow_print.cpp
+    void CmHelpContents();      // app/cmhelp.cpp
+    void CmOpenDataFolder();    // app/cmhelp.cpp
 
     void ReadSettings();
     void WriteSettings();

@@ -7,6 +7,7 @@
 #include "gui/print/tprintpreviewdlg.h"
 #include "gui/spelltest/tsetupdlg.h"
 #include "print/eventlogdocument.h"
+#include "print/pagedocument.h"
 #include "print/spellinglistdocument.h"
 
 #include <memory>
@@ -38,10 +39,16 @@ void TSpellWindow::CmPrintSpellingList() {
         return;
     }
     std::vector<TPrintPreviewDlg::Form> forms;
-    forms.push_back({tr("&Word list"), std::make_unique<SpellingListDocument>(
-                                           list, words, SpellingListDocument::Sheet::WordList)});
-    forms.push_back({tr("&Test sheet"), std::make_unique<SpellingListDocument>(
-                                            list, words, SpellingListDocument::Sheet::TestSheet)});
+    forms.push_back(
+        {tr("&Word list"),
+         std::make_unique<SpellingListDocument>(list, words, SpellingListDocument::Sheet::WordList),
+         //: The end of a PDF file's name: "week1 - word list.pdf".
+         PdfFileName(list, tr("word list"))});
+    forms.push_back({tr("&Test sheet"),
+                     std::make_unique<SpellingListDocument>(list, words,
+                                                            SpellingListDocument::Sheet::TestSheet),
+                     //: The end of a PDF file's name: "week1 - test sheet.pdf".
+                     PdfFileName(list, tr("test sheet"))});
     TPrintPreviewDlg preview(this, host_, tr("Print Spelling List: %1").arg(list), list, PageLayout,
                              std::move(forms));
     host_.Execute(preview);
@@ -57,8 +64,11 @@ void TSpellWindow::CmPrintEventLog() {
     for (const QString& row : std::as_const(view.rows))
         entries.append(SplitLogRow(row));
     std::vector<TPrintPreviewDlg::Form> forms;
-    forms.push_back({tr("&Event log"), std::make_unique<EventLogDocument>(user, std::move(entries),
-                                                                          AverageRow(user, view))});
+    forms.push_back(
+        {tr("&Event log"),
+         std::make_unique<EventLogDocument>(user, std::move(entries), AverageRow(user, view)),
+         //: The end of a PDF file's name: "Sam - log.pdf".
+         PdfFileName(user, tr("log"))});
     TPrintPreviewDlg preview(this, host_, tr("Print Event Log: %1").arg(user), user, PageLayout,
                              std::move(forms));
     host_.Execute(preview);

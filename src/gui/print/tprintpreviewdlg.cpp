@@ -83,6 +83,13 @@ TPrintPreviewDlg::TPrintPreviewDlg(QWidget* parent, HostServices& host, const QS
     pageCount_ = new QLabel(this);
     pageCount_->setObjectName(QStringLiteral("pageCountLabel"));
     column->addWidget(pageCount_);
+    // Where the last PDF went: a long path wraps rather than widening the dialog.
+    saved_ = new QLabel(this);
+    saved_->setObjectName(QStringLiteral("savedLabel"));
+    saved_->setWordWrap(true);
+    saved_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    saved_->hide();
+    column->addWidget(saved_);
 
     auto* buttons = new QHBoxLayout;
     auto* print = new QPushButton(tr("&Print…"), this);
@@ -170,8 +177,13 @@ void TPrintPreviewDlg::CmPrint() {
     }
 }
 
+QString TPrintPreviewDlg::SuggestedFileName() const {
+    const QString& own = forms_.at(static_cast<size_t>(form_)).fileName;
+    return own.isEmpty() ? fileStem_ + QStringLiteral(".pdf") : own;
+}
+
 void TPrintPreviewDlg::CmSaveAsPdf() {
-    const QString suggested = QDir(DefaultFolder()).filePath(fileStem_ + QStringLiteral(".pdf"));
+    const QString suggested = QDir(DefaultFolder()).filePath(SuggestedFileName());
     const QString path =
         host_.GetSaveFileName(this, SaveCaption(), suggested, tr("PDF files (*.pdf)"));
     if (path.isEmpty())
@@ -192,6 +204,9 @@ void TPrintPreviewDlg::CmSaveAsPdf() {
     if (written.status == PdfWrite::Failed || written.status == PdfWrite::NotAFile) {
         Warn(host_, this, tr("The PDF file '%1' could not be written.\n%2").arg(path, written.why),
              SaveCaption());
+    } else if (written.status == PdfWrite::Written) {
+        saved_->setText(tr("Saved as '%1'").arg(QDir::toNativeSeparators(path)));
+        saved_->show();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -21,14 +22,19 @@ namespace wl {
 
 // Shows a document's pages as they will print, with a choice between its forms when
 // it has more than one, and prints them or saves them as a PDF file. The file name
-// offered is `fileStem`.pdf in the user's documents folder.
+// offered is the form's own (see PdfFileName), else `fileStem`.pdf, in the user's
+// documents folder; once saved, the line under the pages says where.
 class TPrintPreviewDlg : public TDialog {
     Q_DECLARE_TR_FUNCTIONS(TPrintPreviewDlg)
 
 public:
     struct Form {
+        Form(QString label, std::unique_ptr<PageDocument> document, QString fileName = {})
+            : label(std::move(label)), document(std::move(document)),
+              fileName(std::move(fileName)) {}
         QString label; // the choice's text, with its mnemonic
         std::unique_ptr<PageDocument> document;
+        QString fileName; // the PDF file's name offered; empty: `fileStem`.pdf
     };
 
     TPrintPreviewDlg(QWidget* parent, HostServices& host, const QString& caption,
@@ -45,6 +51,7 @@ public:
 
 private:
     void ShowPages();
+    QString SuggestedFileName() const;
 
     HostServices& host_;
     QString fileStem_;
@@ -56,6 +63,7 @@ private:
     QScrollArea* pageView_ = nullptr;
     QVBoxLayout* pageColumn_ = nullptr;
     QLabel* pageCount_ = nullptr;
+    QLabel* saved_ = nullptr;
 };
 
 } // namespace wl

@@ -2,12 +2,14 @@
 #include "gui/app/spellwindow.h"
 #include "gui/settings/toptionsdlg.h"
 
+#include <QFileInfo>
+
 namespace wl {
 
 void TSpellWindow::CmOptions() {
     const bool pictureWas = settings_.BitmapOption != 0;
 
-    TOptionsDlg dialog(this, settings_);
+    TOptionsDlg dialog(this, host_, settings_, QFileInfo(SettingsFileName).absolutePath());
     if (host_.Execute(dialog) != IDOK)
         return;
     settings_ = dialog.Result();

@@ -4,6 +4,7 @@
 #include "gui/app/spellwindow.h"
 #include "gui/app/taboutdlg.h"
 #include "gui/app/tdialog.h"
+#include "gui/app/thelpdlg.h"
 #include "gui/eventlog/tuserdlg.h"
 #include "gui/eventlog/tviewlogdlg.h"
 #include "gui/eventlog/twordreportdlg.h"
@@ -23,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -136,7 +138,11 @@ void CheckEveryDialog() {
         {"create", [&] { return std::make_unique<TCreateDlg>(nullptr, host, "lists/"); }},
         {"delete", [&] { return std::make_unique<TDeleteDlg>(nullptr, lists, deleteSounds); }},
         {"edit word", [&] { return std::make_unique<TEditWordDlg>(nullptr, word); }},
-        {"options", [&] { return std::make_unique<TOptionsDlg>(nullptr, options); }},
+        {"options",
+         [&] {
+             return std::make_unique<TOptionsDlg>(nullptr, host, options, QDir::currentPath());
+         }},
+        {"help", [&] { return std::make_unique<THelpDlg>(nullptr, QDir::currentPath(), options); }},
         {"setup, test",
          [&] {
              return std::make_unique<TSetupDlg>(nullptr, host, users, lists,

@@ -60,7 +60,7 @@ TEST_F(SpellWindowTest, MenuHasTheItemsInOrderAndGreysTheUnservedOnes) {
     for (const QAction* action : bar)
         barTexts.push_back(action->text());
     EXPECT_EQ(barTexts, (std::vector<QString>{"&File", "&Take Test", "&Review", "&Utilities",
-                                              "&Options", "&About"}));
+                                              "&Options", "&Help", "&About"}));
 
     QMenu* file = bar.at(0)->menu();
     QMenu* utilities = bar.at(3)->menu();

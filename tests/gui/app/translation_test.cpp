@@ -4,10 +4,14 @@
 #include "gui/spelltest/tspelldlg.h"
 #include "support/keyrun.h"
 #include "support/scriptedhost.h"
+#include "support/temphome.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace wl;
 using namespace wl::test;
@@ -188,7 +193,7 @@ TEST(GermanTest, EscCancelsTheSetupAndTheMenusSpeakGerman) {
     for (const QAction* action : run.window->menuBar()->actions())
         menus.append(action->text());
     EXPECT_EQ(menus, QStringList({"&Datei", "&Test machen", "&Wiederholen", "&Extras", "&Optionen",
-                                  "&Über"}));
+                                  "&Hilfe", "&Über"}));
 
     QStringList shown;
     run.keys.Press(KeyDriver::kDropDown, {Qt::Key_Escape});
@@ -219,4 +224,54 @@ TEST(GermanTest, TheRepeatPictureIsCaptionedInTheUsersLanguage) {
     EXPECT_NE(english, german);
     // Back in English, the same face as before.
     EXPECT_EQ(RepeatFace(), english);
+}
+
+// Qt's own file and folder dialogs speak the user's language too, from Qt's translation
+// loaded beside the program's.
+TEST(GermanTest, QtsFileAndFolderDialogsSpeakGerman) {
+    const QString qm = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                           .filePath(QStringLiteral("qtbase_de.qm"));
+    if (!QFileInfo::exists(qm))
+        GTEST_SKIP() << "Qt's German translation is not installed (" << qm.toStdString()
+                     << "): the package qt6-translations-l10n brings it";
+    TempWorkDir dir;
+    const TempHome home(dir.Path(QStringLiteral("home")));
+    German german;
+    ASSERT_TRUE(german.loaded);
+    RealHost host;
+    struct Case {
+        const char* name;
+        std::function<QString()> open;
+    };
+    const QString caption = QStringLiteral("Ein Ordner");
+    const Case cases[] = {
+        {"folder dialog",
+         [&] { return host.GetExistingDirectory(nullptr, caption, QDir::currentPath()); }},
+        {"save dialog",
+         [&] {
+             return host.GetSaveFileName(nullptr, caption, QDir::current().filePath("a.pdf"),
+                                         QStringLiteral("PDF (*.pdf)"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyDriver keys;
+        QStringList buttons;
+        keys.In(caption, [&buttons] {
+            for (const QPushButton* button :
+                 QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+                if (button->isVisible())
+                    buttons.append(button->text());
+            }
+            KeyDriver::Key(Qt::Key_Escape);
+        });
+        keys.Start();
+        EXPECT_EQ(c.open(), QString());
+        EXPECT_TRUE(keys.Done()) << keys.Failures().join(u'\n').toStdString();
+        EXPECT_TRUE(keys.Failures().isEmpty()) << keys.Failures().join(u'\n').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen")))
+            << buttons.join(u'|').toStdString();
+        EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel")))
+            << buttons.join(u'|').toStdString();
+    }
 }

@@ -129,10 +129,14 @@ TEST(PrintKeys, SpellingListPreviewTabsAroundAndAltDSavesThroughTheFileDialog) {
         KeyDriver::Key(Qt::Key_Return);
     });
     bool sheetChosen = false;
-    run.keys.In(kListPreview, [&sheetChosen] {
+    QString saved;
+    run.keys.In(kListPreview, [&sheetChosen, &saved] {
         auto* sheet = QApplication::activeModalWidget()->findChild<QRadioButton*>(
             QStringLiteral("formRadio1"));
         sheetChosen = sheet != nullptr && sheet->isChecked();
+        auto* line =
+            QApplication::activeModalWidget()->findChild<QLabel*>(QStringLiteral("savedLabel"));
+        saved = line != nullptr && line->isVisible() ? line->text() : QStringLiteral("(none)");
         KeyDriver::Key(Qt::Key_Escape);
     });
     run.Run(&TSpellWindow::CmPrintSpellingList);
@@ -140,8 +144,9 @@ TEST(PrintKeys, SpellingListPreviewTabsAroundAndAltDSavesThroughTheFileDialog) {
     ExpectDriven(run);
     EXPECT_EQ(order,
               QStringList({"Word list", "Pages", "Print…", "Save as PDF…", "Close", "Word list"}));
-    EXPECT_EQ(offered, "week1.pdf");
+    EXPECT_EQ(offered, "week1 - test sheet.pdf");
     EXPECT_TRUE(sheetChosen);
+    EXPECT_EQ(saved, "Saved as '" + home.path + "/sheet.pdf'");
     // The file dialog adds the suffix offered.
     const QStringList lines = TextLines(PdfText(home.path + QStringLiteral("/sheet.pdf")));
     EXPECT_EQ(lines, QStringList({"Spelling test: week1", "Name Date", "1.", "2.", "Page 1 of 1"}));
@@ -185,7 +190,7 @@ TEST(PrintKeys, AltPWithNoPrinterSaysSoThenOffersThePdf) {
     run.Run(&TSpellWindow::CmPrintEventLog);
 
     ExpectDriven(run);
-    EXPECT_EQ(offered, "Sam.pdf");
+    EXPECT_EQ(offered, "Sam - log.pdf");
     EXPECT_TRUE(QDir(home.path).entryList(QDir::Files).isEmpty());
 }
 

@@ -64,12 +64,17 @@ TEST(PrintCommands, SpellingListSavesTheWordsATestAsksInEitherForm) {
     PrintRun run;
     run.host.OnDialog(ChooseList(QStringLiteral("week1")));
     QString caption;
+    QStringList savedShown;
     run.host.OnDialog([&](QDialog& dialog) {
         caption = dialog.windowTitle();
         EXPECT_EQ(PageCountText(dialog), "1 page");
+        const auto& saved = Control<QLabel>(dialog, "savedLabel");
+        savedShown.append(saved.isVisible() ? saved.text() : QString());
         ClickButton(dialog, "saveButton");
+        savedShown.append(saved.isVisible() ? saved.text() : QString());
         Control<QRadioButton>(dialog, "formRadio1").click(); // the test sheet
         ClickButton(dialog, "saveButton");
+        savedShown.append(saved.isVisible() ? saved.text() : QString());
         PressCancel(dialog);
     });
     run.host.AnswerSaveFile(run.dir.Path("words.pdf"));
@@ -80,10 +85,15 @@ TEST(PrintCommands, SpellingListSavesTheWordsATestAsksInEitherForm) {
     EXPECT_EQ(caption, "Print Spelling List: week1");
     const auto asked = run.host.CallsOf(HostCall::SaveFile);
     ASSERT_EQ(asked.size(), 2u);
-    for (const HostCall& call : asked) {
+    for (const HostCall& call : asked)
         EXPECT_EQ(call.caption, kSaveCaption);
-        EXPECT_EQ(call.text, QDir(TPrintPreviewDlg::DefaultFolder()).filePath("week1.pdf"));
-    }
+    // Each form has a name of its own, so the one saved second never replaces the first.
+    const QDir documents(TPrintPreviewDlg::DefaultFolder());
+    EXPECT_EQ(asked[0].text, documents.filePath("week1 - word list.pdf"));
+    EXPECT_EQ(asked[1].text, documents.filePath("week1 - test sheet.pdf"));
+    // The line under the pages says where each went.
+    EXPECT_EQ(savedShown, QStringList({"", "Saved as '" + run.dir.Path("words.pdf") + "'",
+                                       "Saved as '" + run.dir.Path("sheet.pdf") + "'"}));
     // The one-letter and blank lines are no words to test, and none to print.
     EXPECT_EQ(TextLines(PdfText(run.dir.Path("words.pdf"))),
               QStringList({"Spelling list: week1", "1. cat", "2. dog", "3. sun", "Page 1 of 1"}));
@@ -122,7 +132,8 @@ TEST(PrintCommands, SaveAsPdfOffersTheDocumentsFolderOrElseHome) {
 
         const auto asked = run.host.CallsOf(HostCall::SaveFile);
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].text, c.documents ? home + "/Documents/food.pdf" : home + "/food.pdf");
+        EXPECT_EQ(asked[0].text, c.documents ? home + "/Documents/food - word list.pdf"
+                                             : home + "/food - word list.pdf");
     }
 }
 
@@ -148,9 +159,11 @@ TEST(PrintCommands, AFailedWriteSaysWhichFileAndWhy) {
     PrintRun run;
     run.host.OnDialog(ChooseList(QStringLiteral("week1")));
     bool stayed = false;
-    run.host.OnDialog([&stayed](QDialog& dialog) {
+    bool savedShown = true;
+    run.host.OnDialog([&stayed, &savedShown](QDialog& dialog) {
         ClickButton(dialog, "saveButton");
         stayed = dialog.isVisible();
+        savedShown = Control<QLabel>(dialog, "savedLabel").isVisible();
         PressCancel(dialog);
     });
     const QString path = run.dir.Path("no such folder/week1.pdf");
@@ -165,6 +178,7 @@ TEST(PrintCommands, AFailedWriteSaysWhichFileAndWhy) {
     EXPECT_GT(boxes[0].text.size(), ("The PDF file '" + path + "' could not be written.\n").size());
     EXPECT_EQ(run.host.CallsOf(HostCall::Beep).size(), 1u);
     EXPECT_TRUE(stayed);
+    EXPECT_FALSE(savedShown) << "a file not written is said to be saved";
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
@@ -304,7 +318,7 @@ TEST(PrintCommands, EventLogTakesTheUserAsViewEventLogDoes) {
         EXPECT_EQ(caption, "Print Event Log: " + c.typed);
         EXPECT_FALSE(choice);
         EXPECT_EQ(run.host.CallsOf(HostCall::SaveFile).at(0).text,
-                  QDir(TPrintPreviewDlg::DefaultFolder()).filePath(c.typed + ".pdf"));
+                  QDir(TPrintPreviewDlg::DefaultFolder()).filePath(c.typed + " - log.pdf"));
         const QString text = PdfText(run.dir.Path("log.pdf"));
         EXPECT_TRUE(text.contains(c.average)) << text.toStdString();
         EXPECT_TRUE(text.contains("Scores over time"));

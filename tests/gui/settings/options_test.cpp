@@ -4,8 +4,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -224,4 +227,116 @@ TEST_F(OptionsTest, PictureIsLoadedOnceAndKeptWhileSwitchedOff) {
     EXPECT_TRUE(host.CallsOf(HostCall::MessageBox).empty());
     EXPECT_EQ(window->centralWidget()->grab().toImage().pixelColor(0, 0), QColor(Qt::darkCyan));
     EXPECT_EQ(window->size(), window->minimumSize()); // the window keeps its size
+}
+
+TEST_F(OptionsTest, UnderEachDirectoryIsTheFolderItNamesKeptUpToDateAsItIsTyped) {
+    const QString here = QDir::currentPath();
+    const QString parent = QFileInfo(here).path();
+    struct Case {
+        const char* field;
+        const char* shown;
+        QString typed;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"soundDirEdit", "soundDirShown", "other", here + "/other"},
+        {"soundDirEdit", "soundDirShown", "other/", here + "/other"},
+        {"soundDirEdit", "soundDirShown", "", here},
+        {"soundDirEdit", "soundDirShown", "/", "/"},
+        {"listDirEdit", "listDirShown", "../", parent},
+        {"listDirEdit", "listDirShown", "lists/../other", here + "/other"},
+        {"logDirEdit", "logDirShown", "nowhere/", here + "/nowhere (no such folder)"},
+        {"logDirEdit", "logDirShown", "logs", here + "/logs"},
+    };
+    QStringList opened;
+    Options([&](QDialog& dialog) {
+        for (const char* shown : {"soundDirShown", "listDirShown", "logDirShown"})
+            opened.append(Control<QLabel>(dialog, shown).toolTip());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + " " + c.typed.toStdString());
+            Type(dialog, c.field, c.typed);
+            const auto& label = Control<QLabel>(dialog, c.shown);
+            EXPECT_EQ(label.toolTip(), c.folder);
+            EXPECT_EQ(label.text(), c.folder);
+            EXPECT_EQ(label.accessibleName(), c.folder); // what a screen reader says
+        }
+        PressCancel(dialog);
+    });
+    // sounds/ is not there yet; lists/ and logs/ are.
+    EXPECT_EQ(opened,
+              QStringList({here + "/sounds (no such folder)", here + "/lists", here + "/logs"}));
+}
+
+TEST_F(OptionsTest, AFolderTooLongToShowLosesItsMiddleNotItsEnds) {
+    const QString deep = QStringLiteral("a/") + QString(150, u'x') + QStringLiteral("/end");
+    QString text, tip;
+    int width = 0, needed = 0;
+    Options([&](QDialog& dialog) {
+        Type(dialog, "listDirEdit", deep);
+        const auto& label = Control<QLabel>(dialog, "listDirShown");
+        text = label.text();
+        tip = label.toolTip();
+        width = label.width();
+        needed = label.fontMetrics().horizontalAdvance(text);
+        PressCancel(dialog);
+    });
+    EXPECT_EQ(tip, QDir::currentPath() + "/" + deep + " (no such folder)");
+    EXPECT_LE(needed, width);
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QDir::currentPath().left(4))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("(no such folder)")) << text.toStdString();
+}
+
+TEST_F(OptionsTest, BrowseKeepsAFolderInsideTheDataFolderRelativeAndOneOutsideWhole) {
+    const QString here = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    struct Case {
+        const char* button;
+        const char* field;
+        const char* caption;
+        QString start;  // where the folder dialog opens
+        QString chosen; // empty: cancelled
+        QString kept;
+    };
+    const Case cases[] = {
+        // sounds/ is missing: the dialog opens at the data folder that would hold it.
+        {"soundBrowseButton", "soundDirEdit", "Sound Files Folder", here, here + "/other",
+         "other/"},
+        {"listBrowseButton", "listDirEdit", "Spelling Lists Folder", here + "/lists",
+         here + "/other/deeper", "other/deeper/"},
+        {"logBrowseButton", "logDirEdit", "Event Logs Folder", here + "/logs", here, ""},
+        // The logs are in the data folder itself now.
+        {"logBrowseButton", "logDirEdit", "Event Logs Folder", here, elsewhere.path(),
+         QDir::cleanPath(elsewhere.path()) + "/"},
+        // other/deeper/ is missing: the dialog opens at the nearest folder there is.
+        {"listBrowseButton", "listDirEdit", "Spelling Lists Folder", here + "/other", QString(),
+         "other/deeper/"},
+    };
+    // One after another, each starting from what the one before kept.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " " + c.chosen.toStdString());
+        host.calls.clear();
+        QString field, focus;
+        host.OnFolder([&c](const HostCall&) { return c.chosen; });
+        Options([&](QDialog& dialog) {
+            ClickButton(dialog, c.button);
+            field = Control<QLineEdit>(dialog, c.field).text();
+            focus = dialog.focusWidget() != nullptr ? dialog.focusWidget()->objectName() : "";
+            PressOk(dialog);
+        });
+        const auto asked = host.CallsOf(HostCall::Folder);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].caption, c.caption);
+        EXPECT_EQ(asked[0].text, c.start);
+        EXPECT_EQ(field, c.kept);
+        if (!c.chosen.isEmpty()) {
+            EXPECT_EQ(focus, c.field);
+        }
+        const Settings& now = window->CurrentSettings();
+        const QString stored = QString(c.field) == "soundDirEdit"  ? now.WavePath
+                               : QString(c.field) == "listDirEdit" ? now.ListPath
+                                                                   : now.LogPath;
+        EXPECT_EQ(stored, c.kept);
+    }
 }
