@@ -64,6 +64,7 @@ void TSpellWindow::RunRounds() {
             case TestCue::Ask:
                 TestXfer.WordCaption = cue.caption;
                 TestXfer.Answer = cue.text;
+                TestXfer.Hint = cue.hint;
                 if (host_.Execute(dialog) == IDOK)
                     answer = TestXfer.Answer;
                 break;
