@@ -43,8 +43,8 @@ LetterMarking MarkLetters(const QString& typed, const QString& word) {
         return letters[static_cast<qsizetype>(index)];
     };
     const auto swapped = [&](std::size_t i, std::size_t j) {
-        return i >= 2 && j >= 2 && at(a, i - 1) == at(b, j - 2) && at(a, i - 2) == at(b, j - 1) &&
-               at(a, i - 1) != at(a, i - 2);
+        // Two like letters "swapped" are two right ones, which always cost less.
+        return i >= 2 && j >= 2 && at(a, i - 1) == at(b, j - 2) && at(a, i - 2) == at(b, j - 1);
     };
     for (std::size_t i = 1; i <= n; ++i) {
         for (std::size_t j = 1; j <= m; ++j) {

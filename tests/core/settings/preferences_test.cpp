@@ -97,7 +97,7 @@ TEST(Preferences, SomethingOtherThanAFileGivesTheDefaultsAndRefusesAWrite) {
         {"a file too large to be preferences",
          [] {
              WriteFile(PreferencesFileName,
-                       "LargePrint=true\n" + QByteArray(300 * 1024, ';') + '\n');
+                       "LargePrint=true\n" + QByteArray(qsizetype{300} * 1024, ';') + '\n');
          }},
     };
     for (const auto& c : cases) {
