@@ -23,12 +23,13 @@ Preferences ReadPreferencesFile(const QString& path);
 
 // Writes the values into the file at `path`, made when missing. QSettings writes the
 // whole file to a temporary file beside it, syncs it and renames it over, so a failure
-// leaves the previous file as it was; meanwhile it holds a lock file beside it (the name
-// with ".lock" added) against another Wordlark writing at the same time. Keys this version does not
-// know are kept, so that a later version's preferences survive an older program; lines that could
-// not be read are dropped. Returns false when nothing was written: the folder or file is read-only,
-// the disk is full, or the path names something other than a regular file (or a link
-// to one) or a file too large to be preferences.
+// leaves the previous file as it was; meanwhile it holds a lock file beside it (the
+// name with ".lock" added) against another Wordlark writing at the same time. Keys this
+// version does not know are kept, so that a later version's preferences survive an
+// older program; lines that could not be read are dropped. Returns false when nothing
+// was written: the folder or file is read-only, the disk is full, or the path names
+// something other than a regular file (or a link to one) or a file too large to be
+// preferences.
 bool WritePreferencesFile(const QString& path, const Preferences& preferences);
 
 } // namespace wl

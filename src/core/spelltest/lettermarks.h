@@ -28,8 +28,8 @@ struct LetterMarking {
     // letters where they belong between them.
     QList<LetterMark> marks;
     bool right = false; // every mark is Right
-    // Wrong only in letter case: as many letters as the word, each the word's letter
-    // in the other case ("Rain", "RAIN" for "rain"), so the dialog can say so.
+    // Wrong only in letter case: as many letters as the word, each the word's letter in
+    // either case ("Rain", "RAIN" for "rain"), so the dialog can say so.
     bool caseOnly = false;
 };
 
