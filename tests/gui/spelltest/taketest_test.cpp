@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -662,5 +663,83 @@ TEST(TakeTest, AWordWithASlashOrAControlCharacterIsSaidByTheVoiceWhateverFilesTh
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(run.host.SoundsPlayed(), QStringList{"sounds/wordis.wav"});
         EXPECT_EQ(run.host.TextsSpoken(), QStringList{word});
+    }
+}
+
+namespace {
+
+// What a try of the test dialog shows under the answer, and where its buttons are.
+struct TryView {
+    QStringList notes; // visible notes, top to bottom
+    int okY = 0;
+    int height = 0;
+    bool overlaps = false; // a note runs into the divider or the buttons
+};
+
+TryView See(QDialog& dialog) {
+    TryView view;
+    const QFrame& divider = Control<QFrame>(dialog, "divider");
+    for (const char* name : {"capsLockLabel", "hintLabel"}) {
+        const auto& label = Control<QLabel>(dialog, name);
+        if (!label.isVisible())
+            continue;
+        view.notes.append(label.text());
+        view.overlaps = view.overlaps || label.geometry().bottom() >= divider.y();
+    }
+    view.okY = Control<QPushButton>(dialog, "okButton").y();
+    view.height = dialog.height();
+    return view;
+}
+
+} // namespace
+
+TEST(TakeTest, NotesUnderTheAnswerSayTheTryCapitalsAndCapsLockAndTheDialogGrows) {
+    struct Case {
+        const char* name;
+        bool capsLock;
+        QStringList answers; // all wrong
+        std::vector<QStringList> notes;
+    };
+    const QString second = QStringLiteral("Not quite. Try again (2 of 3)");
+    const QString third = QStringLiteral("Not quite. Try again (3 of 3)");
+    const QString capitals = QStringLiteral("\nCheck your capital letters.");
+    const QString caps = QStringLiteral("Caps Lock is on");
+    const Case cases[] = {
+        {"letters wrong", false, {"Munday", "Mondy", "Mnday"}, {{}, {second}, {third}}},
+        {"capitals only",
+         false,
+         {"MONDAY", "monday", "x"},
+         {{}, {second + capitals}, {third + capitals}}},
+        {"Caps Lock on",
+         true,
+         {"mONDAY", "x", "y"},
+         {{caps}, {caps, second + capitals}, {caps, third}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRun run({QStringLiteral("Monday")});
+        run.host.capsLock = c.capsLock;
+        AcceptSetup(run.host);
+        std::vector<TryView> views;
+        for (const QString& answer : c.answers) {
+            run.host.OnDialog([&views, answer](QDialog& dialog) {
+                views.push_back(See(dialog));
+                Answer(answer)(dialog);
+            });
+        }
+        run.host.OnDialog([](QDialog& d) { PressOk(d); }); // the score
+        run.window->CmTakeTest();
+        EXPECT_TRUE(run.host.ScriptDone());
+        ASSERT_EQ(views.size(), c.notes.size());
+        for (size_t i = 0; i < views.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(views[i].notes, c.notes[i]);
+            EXPECT_FALSE(views[i].overlaps);
+            // The buttons move down by as much as the dialog grows, and no further.
+            EXPECT_EQ(views[i].height - views[0].height, views[i].okY - views[0].okY);
+            if (views[i].notes.size() > views[0].notes.size()) {
+                EXPECT_GT(views[i].okY, views[0].okY);
+            }
+        }
     }
 }
