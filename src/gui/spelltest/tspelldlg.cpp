@@ -101,6 +101,18 @@ void TSpellDlg::showEvent(QShowEvent* event) {
     hint_->setText(transfer_.Hint);
     LayOutNotes();
     ui_->answerEdit->selectAll();
+    if (resume_) {
+        resume_ = false;
+        // The dialog selects the whole box as it gives it the focus: the caret goes to
+        // the end once that is done.
+        QMetaObject::invokeMethod(
+            ui_->answerEdit,
+            [edit = ui_->answerEdit] {
+                edit->deselect();
+                edit->setCursorPosition(static_cast<int>(edit->text().size()));
+            },
+            Qt::QueuedConnection);
+    }
     ui_->answerEdit->setFocus();
     TDialog::showEvent(event);
 }

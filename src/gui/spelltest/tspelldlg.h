@@ -39,6 +39,9 @@ public:
     void CmRepeat();
     // The answer box's text as it stands, also after a cancel.
     QString TypedAnswer() const;
+    // The next showing goes back to the try just cancelled: the answer as typed, the
+    // caret at its end, nothing selected.
+    void ResumeTry() { resume_ = true; }
 
     // The word being asked, for Repeat.
     QString Word;
@@ -59,6 +62,7 @@ private:
     QLabel* hint_ = nullptr; // children of the dialog
     QLabel* capsLock_ = nullptr;
     bool capsOn_ = false;
+    bool resume_ = false;
     int baseHeight_ = 0;                          // with no notes
     std::vector<std::pair<QWidget*, int>> below_; // what moves down for notes, at its base y
 };

@@ -213,12 +213,49 @@ TEST(TakeTest, CancelAtAFirstTryEndsTheTestWithNothingRecorded) {
     for (const char* word : {"one", "two", "three", "four"})
         run.host.OnDialog(Answer(QString::fromLatin1(word)));
     run.host.OnDialog([](QDialog& d) { PressCancel(d); });
+    run.host.AnswerMessageBox(IDYES); // stop the test
     run.window->CmTakeTest();
     EXPECT_TRUE(run.host.ScriptDone());
     const auto dialogs = run.host.CallsOf(HostCall::Dialog);
     EXPECT_EQ(dialogs.back().text, "Wordlark - Taking Test");
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Stop the test? Your answers so far will not be kept.");
+    EXPECT_EQ(boxes[0].caption, "Stop the Test");
+    EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("tada")), 0);
     EXPECT_EQ(run.Log(), "");
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.words")));
+}
+
+// One stray key must not throw a test away: No goes back to the same try, as it was.
+TEST(TakeTest, NoToStoppingGoesBackToTheSameTryWithTheAnswerAsTyped) {
+    TestRun run({QStringLiteral("cat"), QStringLiteral("dog")});
+    AcceptSetup(run.host);
+    run.host.OnDialog([](QDialog& dialog) {
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("ca"));
+        PressCancel(dialog);
+    });
+    run.host.AnswerMessageBox(IDNO);
+    QString boxText, caption;
+    run.host.OnDialog([&](QDialog& dialog) {
+        auto& edit = Control<QLineEdit>(dialog, "answerEdit");
+        boxText = edit.text();
+        caption = Control<QLabel>(dialog, "wordCaptionLabel").text();
+        edit.setText(QStringLiteral("cat"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog(Answer(QStringLiteral("dog")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(boxText, "ca");
+    // Where the caret is, typing after the text, takes real keys: see the keyboard tests.
+    EXPECT_EQ(caption, "Word #1 of 2");
+    EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
+    // The word was not asked again: no second prompt, and the score is whole.
+    EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("wordis")), 2);
+    EXPECT_EQ(run.Log(), "Sarah week1 100 3/7/1995  9:05a.m.\r\n");
 }
 
 TEST(TakeTest, CancelAtASecondTryGivesUpTheWordOnlyAndCountsItMissed) {
@@ -659,6 +696,7 @@ TEST(TakeTest, AWordWithASlashOrAControlCharacterIsSaidByTheVoiceWhateverFilesTh
         WriteFile(file, ToneWave(100));
         AcceptSetup(run.host);
         run.host.OnDialog([](QDialog& d) { PressCancel(d); });
+        run.host.AnswerMessageBox(IDYES);
         run.window->CmTakeTest();
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(run.host.SoundsPlayed(), QStringList{"sounds/wordis.wav"});
