@@ -51,6 +51,7 @@ public:
         return attempt() ? wl::WaitResult::Done : wl::WaitResult::Cancelled;
     }
     QDateTime CurrentDateTime() override { return QDateTime::currentDateTime(); }
+    bool CapsLockOn() override { return false; }
     void SeedRandom(unsigned) override {}
     int Random() override { return 0; }
     QStringList FindFiles(const QString& dir, const QString& extension) override {

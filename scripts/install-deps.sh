@@ -13,7 +13,7 @@ build_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    libpulse-dev
+    libpulse-dev libxcb1-dev
     libespeak-ng-dev espeak-ng-data
 )
 # Testing and checking: the test frameworks, a sound server and a desktop of their own

@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib.sh"
 SETUP='Wordlark Setup'
 TEST='Wordlark - Taking Test'
 SCORE='Your Score'
+STOP='Stop the Test'
 
 # Starts a test of week1 for Sam; INSTANCE is the first try's window.
 start_test() {
@@ -28,6 +29,14 @@ logs_unchanged() {
     expect_same_file logs/Alice.log before "$1"
 }
 
+# stop_test WHAT: the question a cancel at a first try asks, answered Yes by Alt+Y.
+stop_test() {
+    wait_active "$STOP" "$1 asks whether to stop"
+    expect_label "Stop the test? Your answers so far will not be kept." "$1"
+    key alt+y
+    wait_window_gone "$STOP" "Alt+Y in the question"
+}
+
 answer_has_focus_enter_presses_ok() {
     start_test
     expect_label "Word #1 of 3" "the caption of the first word"
@@ -40,6 +49,7 @@ answer_has_focus_enter_presses_ok() {
     expect_focus text Answer "at the second word"
     expect_focused_text "" "the answer box at the second word"
     key Escape
+    stop_test "Esc at the first try of the second word"
     wait_window_gone "$TEST" "Esc at the first try of the second word"
     expect_back_to_main "Esc at a first try ends the test" "$SCORE"
     quit_app
@@ -68,6 +78,7 @@ repeat_by_keyboard_does_not_confirm() {
     wait_new_window "$TEST" "$INSTANCE" "Esc at the second try"
     expect_label "Word #2 of 3" "Esc at the second try goes on with the next word"
     key Escape
+    stop_test "Esc at the first try of the second word"
     wait_window_gone "$TEST" "Esc at the first try of the second word"
     expect_back_to_main "Esc at a first try ends the test" "$SCORE"
     quit_app
@@ -77,10 +88,21 @@ repeat_by_keyboard_does_not_confirm() {
 escape_at_first_try_ends_test() {
     start_test
     expect_focus text Answer "when the test dialog opens"
-    type_text go
+    type_text g
     key Escape
+    # Enter answers No: the same try again, with what was typed, and typing goes on.
+    wait_active "$STOP" "Esc at the first try asks whether to stop"
+    expect_label "Stop the test? Your answers so far will not be kept." "the question"
+    key Return
+    wait_new_window "$TEST" "$INSTANCE" "No to stopping"
+    expect_label "Word #1 of 3" "No goes back to the same word"
+    expect_focus text Answer "No gives the focus back to the answer box"
+    type_text o
+    expect_focused_text go "typing after No"
+    key Escape
+    stop_test "Esc again"
     wait_window_gone "$TEST" "Esc at the first try"
-    expect_back_to_main "Esc at the first try ends the whole test" "$SCORE" "Correct Spelling"
+    expect_back_to_main "Yes to stopping ends the whole test" "$SCORE" "Correct Spelling"
     quit_app
     logs_unchanged "Esc at the first try"
 }
@@ -91,6 +113,7 @@ enter_on_focused_cancel_ends_test() {
     key Tab Tab
     expect_focus "push button" Cancel "two Tabs from the answer box"
     key Return
+    stop_test "Enter on Cancel"
     wait_window_gone "$TEST" "Enter on Cancel"
     expect_back_to_main "Enter on a focused Cancel ends the whole test" "$SCORE"
     quit_app
@@ -114,7 +137,7 @@ tab_order() {
 
 run_case "the answer box has the focus and Enter presses OK" answer_has_focus_enter_presses_ok
 run_case "Enter on a focused Repeat replays the word and does not confirm" repeat_by_keyboard_does_not_confirm
-run_case "Esc at the first try ends the test with nothing written" escape_at_first_try_ends_test
+run_case "Esc at the first try asks: No goes back to the try, Yes ends the test with nothing written" escape_at_first_try_ends_test
 run_case "Enter on a focused Cancel at the first try ends the test" enter_on_focused_cancel_ends_test
 run_case "Tab goes answer box, OK, Cancel, Repeat" tab_order
 finish

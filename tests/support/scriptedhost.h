@@ -111,6 +111,7 @@ public:
     int progressOpen = 0;
     QDateTime now{QDate(1995, 3, 7), QTime(9, 5)};
     unsigned seed = 0;
+    bool capsLock = false;
 
     std::vector<HostCall> CallsOf(HostCall::Kind kind) const;
     QStringList SoundsPlayed() const;
@@ -127,6 +128,7 @@ public:
                               std::chrono::milliseconds limit,
                               const std::function<bool()>& attempt) override;
     QDateTime CurrentDateTime() override { return now; }
+    bool CapsLockOn() override { return capsLock; }
     void SeedRandom(unsigned s) override;
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;

@@ -41,6 +41,10 @@ public:
         Unexpected("CurrentDateTime");
         return {};
     }
+    bool CapsLockOn() override {
+        Unexpected("CapsLockOn");
+        return false;
+    }
     void SeedRandom(unsigned) override { Unexpected("SeedRandom"); }
     int Random() override {
         Unexpected("Random");

@@ -67,6 +67,8 @@ public:
                                       const std::function<bool()>& attempt) = 0;
 
     virtual QDateTime CurrentDateTime() = 0;
+    // Whether the keyboard's Caps Lock is on now (false where that cannot be known).
+    virtual bool CapsLockOn() = 0;
     virtual void SeedRandom(unsigned seed) = 0;
     // A pseudo-random number from 0 to 32767.
     virtual int Random() = 0;

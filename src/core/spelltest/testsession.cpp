@@ -66,8 +66,8 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
         }
         lastAnswer_ = *answer;
         retries_ = 0;
-        asked_.push_back({word, lastAnswer_ == word, {lastAnswer_}});
-        if (lastAnswer_ != word) {
+        asked_.push_back({word, Spells(lastAnswer_, word), {lastAnswer_}});
+        if (!Spells(lastAnswer_, word)) {
             --rightCount_;
             missed_.append(word);
         }
@@ -81,7 +81,7 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
         asked_.back().tries.append(lastAnswer_);
     }
 
-    if (lastAnswer_ == word) {
+    if (Spells(lastAnswer_, word)) {
         TestCue praise = Cue(TestCue::PlayPraise);
         praise.number = random_() * kPraiseSounds / kRandomRange;
         cues.push_back(praise);
@@ -91,7 +91,14 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
         encouragement.number = random_() * kEncouragementSounds / kRandomRange;
         cues.push_back(encouragement);
         cues.push_back(Cue(TestCue::Repaint));
-        AskWord(cues, lastAnswer_); // the box shows the answer just given
+        //: Under the answer box after a miss: the try that comes now, of three.
+        QString hint = QCoreApplication::translate("TestSession", "Not quite. Try again (%1 of %2)")
+                           .arg(retries_ + 2)
+                           .arg(kRetries + 1);
+        if (lastAnswer_.trimmed().compare(word.trimmed(), Qt::CaseInsensitive) == 0)
+            hint +=
+                u'\n' + QCoreApplication::translate("TestSession", "Check your capital letters.");
+        AskWord(cues, lastAnswer_, hint); // the box shows the answer just given
         state_ = State::Retry;
     } else {
         TestCue correct = Cue(TestCue::ShowCorrectSpelling);
@@ -103,13 +110,18 @@ std::vector<TestCue> TestSession::Answer(const std::optional<QString>& answer) {
     return cues;
 }
 
-void TestSession::AskWord(std::vector<TestCue>& cues, const QString& answer) {
+bool TestSession::Spells(const QString& answer, const QString& word) {
+    return answer.trimmed() == word.trimmed();
+}
+
+void TestSession::AskWord(std::vector<TestCue>& cues, const QString& answer, const QString& hint) {
     TestCue prompt = Cue(TestCue::PlayPrompt);
     prompt.word = words_.at(index_);
     cues.push_back(prompt);
     TestCue ask = Cue(TestCue::Ask);
     ask.caption = Caption();
     ask.text = answer;
+    ask.hint = hint;
     cues.push_back(ask);
 }
 

@@ -16,7 +16,7 @@ struct TestCue {
     enum Kind {
         NoWords,             // the list has no word to ask: warn, nothing is recorded
         PlayPrompt,          // "wordis.wav" to its end, then `word`'s recording starts
-        Ask,                 // one try: `caption` above the box, `text` in it
+        Ask,                 // one try: `caption` above the box, `text` in it, `hint` under it
         Repaint,             // the main window at once: a dialog or box over it has closed
         PlayPraise,          // praise sound `number` (right0 to right9), to its end
         PlayEncouragement,   // encouragement sound `number` (wrong0 to wrong4), to its end
@@ -33,6 +33,8 @@ struct TestCue {
     QString word;
     QString caption;
     QString text;
+    // Ask: after a miss, what the child should know before the next try.
+    QString hint;
 };
 
 // One word of a round, as the child answered it.
@@ -47,7 +49,8 @@ struct WordTries {
 // The words, tries and score of a spelling test, with no widget: each answer is
 // given to the session, which says what to play and show next. Every word gets up
 // to three tries; a word whose first answer is wrong is missed, once, whatever
-// follows; the score is the whole percent of words right at the first try.
+// follows; the score is the whole percent of words right at the first try. Blanks
+// before and after the answer and the word are not part of either; letter case is.
 class TestSession {
 public:
     // `random` gives numbers from 0 to 32767 for the praise and encouragement sounds.
@@ -79,11 +82,16 @@ public:
     std::vector<TestCue> Answer(const std::optional<QString>& answer);
     // True while the last cue given was an Ask that waits for its answer.
     bool Asking() const { return state_ != State::Idle; }
+    // True while that Ask is a word's first try, where a cancel ends the round.
+    bool AtFirstTry() const { return state_ == State::FirstTry; }
+    // Whether `answer` spells `word`: the same letters in the same case, blanks at
+    // either end aside.
+    static bool Spells(const QString& answer, const QString& word);
 
 private:
     enum class State { Idle, FirstTry, Retry };
 
-    void AskWord(std::vector<TestCue>& cues, const QString& answer);
+    void AskWord(std::vector<TestCue>& cues, const QString& answer, const QString& hint = {});
     void NextWord(std::vector<TestCue>& cues);
     QString Caption() const;
 

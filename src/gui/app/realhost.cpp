@@ -30,7 +30,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -320,6 +323,22 @@ WaitResult RealHost::WaitWithCancel(QWidget* owner, const QString& text, const Q
 
 void RealHost::UpdateWindow(QWidget& window) {
     window.repaint();
+}
+
+bool RealHost::CapsLockOn() {
+    // Qt says nothing of the lock keys: X11 keeps Caps Lock as the Lock modifier of the
+    // pointer's state.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (screen == nullptr)
+        return false;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr),
+        &std::free);
+    return reply != nullptr && (reply->mask & XCB_MOD_MASK_LOCK) != 0;
 }
 
 QDateTime RealHost::CurrentDateTime() {

@@ -28,6 +28,7 @@ public:
                               std::chrono::milliseconds limit,
                               const std::function<bool()>& attempt) override;
     QDateTime CurrentDateTime() override;
+    bool CapsLockOn() override;
     void SeedRandom(unsigned seed) override;
     int Random() override;
     QStringList FindFiles(const QString& dir, const QString& extension) override;

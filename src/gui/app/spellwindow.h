@@ -83,6 +83,9 @@ public:
     bool LoadSpellingList();
     bool LoadSpellingList(const QString& name);
     QString WordSoundName(const QString& word) const;
+    // One try in the test dialog: the answer confirmed, or nothing when the try was
+    // cancelled (at a first try, once the child has said to stop).
+    std::optional<QString> AskTry(TSpellDlg& dialog);
     // The prompt to its end, then the word; `askedWord` keeps it for Repeat.
     void PlayWordPrompt(QString& askedWord, const QString& word);
     void PlayRightSound(int index);

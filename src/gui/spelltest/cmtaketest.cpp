@@ -64,8 +64,8 @@ void TSpellWindow::RunRounds() {
             case TestCue::Ask:
                 TestXfer.WordCaption = cue.caption;
                 TestXfer.Answer = cue.text;
-                if (host_.Execute(dialog) == IDOK)
-                    answer = TestXfer.Answer;
+                TestXfer.Hint = cue.hint;
+                answer = AskTry(dialog);
                 break;
             case TestCue::Repaint:
                 host_.UpdateWindow(*this);
@@ -109,6 +109,24 @@ void TSpellWindow::RunRounds() {
         } else {
             return;
         }
+    }
+}
+
+std::optional<QString> TSpellWindow::AskTry(TSpellDlg& dialog) {
+    for (;;) {
+        if (host_.Execute(dialog) == IDOK)
+            return TestXfer.Answer;
+        // A cancel at a later try gives up one word; at a first try it ends the round,
+        // which one stray key must not do unasked.
+        if (closed_ || !Session.AtFirstTry())
+            return std::nullopt;
+        const QString typed = dialog.TypedAnswer();
+        if (host_.MessageBox(this, tr("Stop the test? Your answers so far will not be kept."),
+                             tr("Stop the Test"),
+                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
+            return std::nullopt;
+        TestXfer.Answer = typed; // the same try again, the box as it was
+        dialog.ResumeTry();
     }
 }
 

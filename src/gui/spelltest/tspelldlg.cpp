@@ -6,6 +6,7 @@
 #include "ui_tspelldlg.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -58,6 +59,36 @@ TSpellDlg::TSpellDlg(QWidget* parent, HostServices& host, TTestXfer& transfer,
     connect(repeat, &QPushButton::pressed, repeat, [repeat, pressed] { repeat->setIcon(pressed); });
     connect(repeat, &QPushButton::released, repeat, [repeat, face] { repeat->setIcon(face); });
     connect(repeat, &QPushButton::clicked, this, &TSpellDlg::CmRepeat);
+
+    // Notes under the answer: Caps Lock, and after a miss which try comes now. The dialog
+    // grows down to show them.
+    auto note = [this](const char* name, QColor colour) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        QPalette ink = label->palette();
+        ink.setColor(QPalette::WindowText, colour);
+        label->setPalette(ink);
+        label->hide();
+        return label;
+    };
+    capsLock_ = note("capsLockLabel", QColor(0x00, 0x3d, 0x99));
+    capsLock_->setText(tr("Caps Lock is on"));
+    hint_ = note("hintLabel", QColor(0x9a, 0x3a, 0x00));
+    ui_->answerEdit->installEventFilter(this);
+    baseHeight_ = height();
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_->divider), static_cast<QWidget*>(ui_->okButton),
+          static_cast<QWidget*>(ui_->cancelButton), static_cast<QWidget*>(ui_->repeatButton)})
+        below_.emplace_back(w, w->y());
+}
+
+QString TSpellDlg::TypedAnswer() const {
+    return ui_->answerEdit->text();
 }
 
 TSpellDlg::~TSpellDlg() = default;
@@ -67,9 +98,55 @@ void TSpellDlg::showEvent(QShowEvent* event) {
     // whole so typing replaces it.
     ui_->answerEdit->setText(LeftWhole(transfer_.Answer, kAnswerChars));
     ui_->wordCaptionLabel->setText(transfer_.WordCaption);
+    hint_->setText(transfer_.Hint);
+    LayOutNotes();
     ui_->answerEdit->selectAll();
+    if (resume_) {
+        resume_ = false;
+        // The dialog selects the whole box as it gives it the focus: the caret goes to
+        // the end once that is done.
+        QMetaObject::invokeMethod(
+            ui_->answerEdit,
+            [edit = ui_->answerEdit] {
+                edit->deselect();
+                edit->setCursorPosition(static_cast<int>(edit->text().size()));
+            },
+            Qt::QueuedConnection);
+    }
     ui_->answerEdit->setFocus();
     TDialog::showEvent(event);
+}
+
+bool TSpellDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The lock changes with its key, which the X server has taken by the time it is seen.
+    if (watched == ui_->answerEdit &&
+        (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusIn) &&
+        host_.CapsLockOn() != capsOn_)
+        LayOutNotes();
+    return TDialog::eventFilter(watched, event);
+}
+
+void TSpellDlg::LayOutNotes() {
+    capsOn_ = host_.CapsLockOn();
+    int top = ui_->answerPanel->geometry().bottom() + 6;
+    const int width = this->width() - 16;
+    QStringList said;
+    for (QLabel* label : {capsLock_, hint_}) {
+        const bool shown = (label == capsLock_) ? capsOn_ : !label->text().isEmpty();
+        label->setVisible(shown);
+        if (!shown)
+            continue;
+        const int height = label->heightForWidth(width);
+        label->setGeometry(8, top, width, height);
+        top += height + 2;
+        said.append(label->text());
+    }
+    // below_ starts with the divider, at the place it has with no notes.
+    const int shift = said.isEmpty() ? 0 : std::max(0, top + 4 - below_.front().second);
+    for (const auto& [widget, y] : below_)
+        widget->move(widget->x(), y + shift);
+    setFixedSize(this->width(), baseHeight_ + shift);
+    ui_->answerEdit->setAccessibleDescription(said.join(u'\n'));
 }
 
 void TSpellDlg::accept() {

@@ -114,12 +114,20 @@ TEST(TestSession, AnswersGiveTheirSoundsDialogsAndScore) {
          0},
         {"right at the third try",
          {"cat"},
-         {"Cat", "cat ", "cat"},
+         {"Cat", "kat", "cat"},
          {6553, 6554, 3276},
          {"prompt, then cat", "ask Word #1 of 1 []", "repaint", "wrong0", "repaint",
           "prompt, then cat", "ask Word #1 of 1 [Cat]", "wrong1", "repaint", "prompt, then cat",
-          "ask Word #1 of 1 [cat ]", "right0", "tada", "score 0% (0)", "log 0", "record words"},
+          "ask Word #1 of 1 [kat]", "right0", "tada", "score 0% (0)", "log 0", "record words"},
          0},
+        {"blanks around the answer and the word are no part of them",
+         {"cat", " ice cream "},
+         {" cat  ", "ice cream\t"},
+         {0, 0},
+         {"prompt, then cat", "ask Word #1 of 2 []", "repaint", "right0",
+          "prompt, then  ice cream ", "ask Word #2 of 2 []", "repaint", "right0", "tada",
+          "score 100% (100)", "log 100", "record words"},
+         100},
         {"two of three is 66, not 67",
          {"one", "two", "three"},
          {"one", "", "", "", "three"},
@@ -329,7 +337,7 @@ TEST(TestSession, KeepsEveryWordsTriesForTheRecord) {
     };
     const Case cases[] = {
         {"right at once", {"cat", "dog"}, {"cat", "dog"}, "cat right [cat], dog right [dog]"},
-        {"right at the third try", {"cat"}, {"Cat", "cat ", "cat"}, "cat missed [Cat|cat |cat]"},
+        {"right at the third try", {"cat"}, {"Cat", "kat", " cat "}, "cat missed [Cat|kat| cat ]"},
         {"three misses", {"cat"}, {"kat", "", "ca"}, "cat missed [kat||ca]"},
         {"a try given up is no try",
          {"cat", "dog"},
@@ -374,4 +382,46 @@ TEST(TestSession, AReviewRecordsItsWordsButNoScore) {
     EXPECT_EQ(practice.asked, QStringList{"were"});
     EXPECT_EQ(practice.endCues, (QStringList{"score 100% (100)", "record words"}));
     EXPECT_FALSE(practice.offersPractice);
+}
+
+// After a miss the next try says which try it is, and when only the capitals were wrong,
+// says so: capitals are spelling, and a child with Caps Lock on must see why.
+TEST(TestSession, ARetrySaysWhichTryAndWhenOnlyCapitalsWereWrong) {
+    struct Case {
+        const char* name;
+        const char* word;
+        std::vector<std::optional<QString>> answers;
+        QStringList hints; // of every Ask, in turn
+    };
+    const QString second = QStringLiteral("Not quite. Try again (2 of 3)");
+    const QString third = QStringLiteral("Not quite. Try again (3 of 3)");
+    const QString capitals = QStringLiteral("\nCheck your capital letters.");
+    const Case cases[] = {
+        {"right at once", "cat", {"cat"}, {""}},
+        {"two misses", "cat", {"kat", "ca", "cat"}, {"", second, third}},
+        {"capitals only",
+         "Monday",
+         {"monday", "MONDAY", "Monday"},
+         {"", second + capitals, third + capitals}},
+        {"capitals and blanks", "cat", {" CAT ", "cat"}, {"", second + capitals}},
+        {"a letter wrong and capitals", "cat", {"Kat", "cat"}, {"", second}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession session([] { return 0; });
+        session.Load({QString::fromUtf8(c.word)});
+        QStringList hints;
+        auto note = [&hints](const std::vector<TestCue>& cues) {
+            for (const TestCue& cue : cues) {
+                if (cue.kind == TestCue::Ask)
+                    hints.append(cue.hint);
+            }
+        };
+        note(session.Start());
+        EXPECT_TRUE(session.AtFirstTry());
+        for (const auto& answer : c.answers)
+            note(session.Answer(answer));
+        EXPECT_EQ(hints, c.hints);
+        EXPECT_FALSE(session.Asking());
+    }
 }

@@ -117,6 +117,10 @@ TEST(DialogKeys, TabVisitsEveryStopInOrder) {
             order = TabCycle(static_cast<int>(c.order.size()) - 1);
             KeyDriver::Key(Qt::Key_Escape);
         });
+        // Esc at a test's first try asks before the test is thrown away: Yes.
+        if (c.command == &TSpellWindow::CmTakeTest && c.caption != kSetup)
+            run.keys.In(QStringLiteral("Stop the Test"),
+                        [] { KeyDriver::Key(Qt::Key_Y, Qt::AltModifier); });
         run.Run(c.command);
         EXPECT_TRUE(run.keys.Done()) << Failures(run.keys).toStdString();
         EXPECT_TRUE(run.keys.Failures().isEmpty()) << Failures(run.keys).toStdString();

@@ -126,8 +126,14 @@ void CheckEveryDialog() {
     options.WavePath = QStringLiteral("sounds/");
     options.ListPath = QStringLiteral("lists/");
     options.LogPath = QStringLiteral("logs/");
+    // The test dialog with its longest note under the answer.
     TTestXfer test{QStringLiteral("100%"),
-                   QCoreApplication::translate("TestSession", "Word #%1 of %2").arg(10).arg(10)};
+                   QCoreApplication::translate("TestSession", "Word #%1 of %2").arg(10).arg(10),
+                   QCoreApplication::translate("TestSession", "Not quite. Try again (%1 of %2)")
+                           .arg(3)
+                           .arg(3) +
+                       u'\n' +
+                       QCoreApplication::translate("TestSession", "Check your capital letters.")};
     TListBoxData rows;
     rows.AddString(QStringLiteral("Sam\tweek1\t100\t3/7/1995\t9:05a.m."));
     QPageLayout layout = DefaultPageLayout();

@@ -67,7 +67,7 @@ QStringList Shown() {
 // The Repeat button's face as a child sees it, raised.
 QImage RepeatFace() {
     ScriptedHost host;
-    TTestXfer test{QString(), QStringLiteral("Word #1 of 1")};
+    TTestXfer test{QString(), QStringLiteral("Word #1 of 1"), QString()};
     TSpellDlg dialog(nullptr, host, test, QString());
     const auto* repeat = dialog.findChild<QPushButton*>(QStringLiteral("repeatButton"));
     return repeat->icon().pixmap(repeat->iconSize()).toImage();

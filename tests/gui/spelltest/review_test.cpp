@@ -109,6 +109,7 @@ TEST(WordRecord, ATestStoppedAtAFirstTryWritesNothing) {
     run.host.OnDialog(Ok);
     run.host.OnDialog(Answer(QStringLiteral("cat")));
     run.host.OnDialog(PressCancel);
+    run.host.AnswerMessageBox(IDYES); // stop the test
     run.window->CmTakeTest();
     EXPECT_TRUE(run.host.ScriptDone());
     EXPECT_EQ(ReadFile(QStringLiteral("logs/Sarah.log")), "");

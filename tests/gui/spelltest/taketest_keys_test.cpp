@@ -24,6 +24,7 @@ namespace {
 const QString kSetup = QStringLiteral("Wordlark Setup");
 const QString kTest = QStringLiteral("Wordlark - Taking Test");
 const QString kScore = QStringLiteral("Your Score");
+const QString kStop = QStringLiteral("Stop the Test");
 const QString kDropDown = KeyDriver::kDropDown;
 
 // The name under the highlight of the dropped-down list.
@@ -68,6 +69,12 @@ public:
         RealHost::Speak(text, flags);
     }
 };
+
+// Esc at a first try, then Yes (Alt+Y) to the question whether to stop.
+void StopTest(KeyDriver& keys) {
+    keys.Press(kTest, {Qt::Key_Escape});
+    keys.In(kStop, [] { KeyDriver::Key(Qt::Key_Y, Qt::AltModifier); });
+}
 
 // The lines added to a log since the run began.
 QByteArray Added(const QString& log, const QByteArray& before) {
@@ -148,7 +155,7 @@ TEST(TakeTestKeys, EnterInTheUserBoxPressesOkWithTheTypedName) {
         KeyDriver::Key(Qt::Key_Tab);
         KeyDriver::Key(Qt::Key_Return);
     });
-    run.keys.Press(kTest, {Qt::Key_Escape});
+    StopTest(run.keys);
     run.Run(&TSpellWindow::CmTakeTest);
 
     EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
@@ -291,7 +298,7 @@ TEST(TakeTestKeys, TheSetupTakesTheNameTheBoxShowsHoweverItWasChosen) {
         Probe(*run.window).MutableSettings().LastUser = QStringLiteral("Mia");
         QString shown;
         c.choose(run.keys, shown);
-        run.keys.Press(kTest, {Qt::Key_Escape});
+        StopTest(run.keys);
         run.Run(&TSpellWindow::CmTakeTest);
 
         EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
@@ -361,7 +368,7 @@ TEST(TakeTestKeys, ArrowsAndLettersChooseTheListAndEnterPressesOk) {
                 KeyDriver::Key(key);
             KeyDriver::Key(Qt::Key_Return);
         });
-        run.keys.Press(kTest, {Qt::Key_Escape});
+        StopTest(run.keys);
         run.Run(&TSpellWindow::CmTakeTest);
         EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
         EXPECT_EQ(run.window->CurrentSettings().LastList, c.list);
@@ -388,8 +395,9 @@ TEST(TakeTestKeys, TestDialogTabOrderAndFocusedButtonsTakeEnter) {
         answerAfterRepeat = qobject_cast<QLineEdit*>(KeyDriver::Focus())->text();
         KeyDriver::Key(Qt::Key_Return);
     });
-    // Cancel focused: Enter presses it, at a first try ending the whole test.
+    // Cancel focused: Enter presses it, at a first try asking to end the whole test.
     run.keys.Press(kTest, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return});
+    run.keys.In(kStop, [] { KeyDriver::Key(Qt::Key_Y, Qt::AltModifier); });
     run.Run(&TSpellWindow::CmTakeTest);
 
     EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
@@ -529,4 +537,35 @@ TEST(TakeTestKeys, RepeatAtTheKeyboardSaysAWordThatHasNoRecording) {
     EXPECT_EQ(focusAfterRepeat, "Answer");
     EXPECT_TRUE(Added(QStringLiteral("logs/Sam.log"), KeyRun::kSamLog).startsWith("Sam week1 100 "))
         << ReadFile(QStringLiteral("logs/Sam.log")).toStdString();
+}
+
+TEST(TakeTestKeys, EscAtAFirstTryAsksAndEnterSaysNoAndTypingGoesOn) {
+    KeyRun run;
+    run.keys.Press(kDropDown, {Qt::Key_Return});
+    run.keys.In(kTest, [] {
+        KeyDriver::Type(QStringLiteral("ca"));
+        KeyDriver::Key(Qt::Key_Escape);
+    });
+    QString question;
+    run.keys.In(kStop, [&question] {
+        question = QuestionText();
+        KeyDriver::Key(Qt::Key_Return); // No is the default
+    });
+    QString typed;
+    run.keys.In(kTest, [&typed] {
+        KeyDriver::Type(QStringLiteral("t")); // after "ca", not over it
+        auto* box = qobject_cast<QLineEdit*>(KeyDriver::Focus());
+        typed = box != nullptr ? box->text() : QStringLiteral("(focus not in the answer)");
+        KeyDriver::Key(Qt::Key_Return);
+    });
+    // The second word's first try: Esc asks again, and Yes stops.
+    StopTest(run.keys);
+    run.Run(&TSpellWindow::CmTakeTest);
+
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(question, "Stop the test? Your answers so far will not be kept.");
+    EXPECT_EQ(typed, "cat");
+    EXPECT_EQ(ReadFile(QStringLiteral("logs/Sam.log")), KeyRun::kSamLog); // stopped: no score
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sam.words")));
 }

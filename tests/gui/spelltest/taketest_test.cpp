@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -212,12 +213,49 @@ TEST(TakeTest, CancelAtAFirstTryEndsTheTestWithNothingRecorded) {
     for (const char* word : {"one", "two", "three", "four"})
         run.host.OnDialog(Answer(QString::fromLatin1(word)));
     run.host.OnDialog([](QDialog& d) { PressCancel(d); });
+    run.host.AnswerMessageBox(IDYES); // stop the test
     run.window->CmTakeTest();
     EXPECT_TRUE(run.host.ScriptDone());
     const auto dialogs = run.host.CallsOf(HostCall::Dialog);
     EXPECT_EQ(dialogs.back().text, "Wordlark - Taking Test");
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Stop the test? Your answers so far will not be kept.");
+    EXPECT_EQ(boxes[0].caption, "Stop the Test");
+    EXPECT_EQ(boxes[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("tada")), 0);
     EXPECT_EQ(run.Log(), "");
+    EXPECT_FALSE(QFile::exists(QStringLiteral("logs/Sarah.words")));
+}
+
+// One stray key must not throw a test away: No goes back to the same try, as it was.
+TEST(TakeTest, NoToStoppingGoesBackToTheSameTryWithTheAnswerAsTyped) {
+    TestRun run({QStringLiteral("cat"), QStringLiteral("dog")});
+    AcceptSetup(run.host);
+    run.host.OnDialog([](QDialog& dialog) {
+        Control<QLineEdit>(dialog, "answerEdit").setText(QStringLiteral("ca"));
+        PressCancel(dialog);
+    });
+    run.host.AnswerMessageBox(IDNO);
+    QString boxText, caption;
+    run.host.OnDialog([&](QDialog& dialog) {
+        auto& edit = Control<QLineEdit>(dialog, "answerEdit");
+        boxText = edit.text();
+        caption = Control<QLabel>(dialog, "wordCaptionLabel").text();
+        edit.setText(QStringLiteral("cat"));
+        PressOk(dialog);
+    });
+    run.host.OnDialog(Answer(QStringLiteral("dog")));
+    run.host.OnDialog([](QDialog& d) { PressOk(d); });
+    run.window->CmTakeTest();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(boxText, "ca");
+    // Where the caret is, typing after the text, takes real keys: see the keyboard tests.
+    EXPECT_EQ(caption, "Word #1 of 2");
+    EXPECT_EQ(run.host.CallsOf(HostCall::MessageBox).size(), 1u);
+    // The word was not asked again: no second prompt, and the score is whole.
+    EXPECT_EQ(Count(run.host.SoundsPlayed(), QStringLiteral("wordis")), 2);
+    EXPECT_EQ(run.Log(), "Sarah week1 100 3/7/1995  9:05a.m.\r\n");
 }
 
 TEST(TakeTest, CancelAtASecondTryGivesUpTheWordOnlyAndCountsItMissed) {
@@ -658,9 +696,88 @@ TEST(TakeTest, AWordWithASlashOrAControlCharacterIsSaidByTheVoiceWhateverFilesTh
         WriteFile(file, ToneWave(100));
         AcceptSetup(run.host);
         run.host.OnDialog([](QDialog& d) { PressCancel(d); });
+        run.host.AnswerMessageBox(IDYES);
         run.window->CmTakeTest();
         EXPECT_TRUE(run.host.ScriptDone());
         EXPECT_EQ(run.host.SoundsPlayed(), QStringList{"sounds/wordis.wav"});
         EXPECT_EQ(run.host.TextsSpoken(), QStringList{word});
+    }
+}
+
+namespace {
+
+// What a try of the test dialog shows under the answer, and where its buttons are.
+struct TryView {
+    QStringList notes; // visible notes, top to bottom
+    int okY = 0;
+    int height = 0;
+    bool overlaps = false; // a note runs into the divider or the buttons
+};
+
+TryView See(QDialog& dialog) {
+    TryView view;
+    const QFrame& divider = Control<QFrame>(dialog, "divider");
+    for (const char* name : {"capsLockLabel", "hintLabel"}) {
+        const auto& label = Control<QLabel>(dialog, name);
+        if (!label.isVisible())
+            continue;
+        view.notes.append(label.text());
+        view.overlaps = view.overlaps || label.geometry().bottom() >= divider.y();
+    }
+    view.okY = Control<QPushButton>(dialog, "okButton").y();
+    view.height = dialog.height();
+    return view;
+}
+
+} // namespace
+
+TEST(TakeTest, NotesUnderTheAnswerSayTheTryCapitalsAndCapsLockAndTheDialogGrows) {
+    struct Case {
+        const char* name;
+        bool capsLock;
+        QStringList answers; // all wrong
+        std::vector<QStringList> notes;
+    };
+    const QString second = QStringLiteral("Not quite. Try again (2 of 3)");
+    const QString third = QStringLiteral("Not quite. Try again (3 of 3)");
+    const QString capitals = QStringLiteral("\nCheck your capital letters.");
+    const QString caps = QStringLiteral("Caps Lock is on");
+    const Case cases[] = {
+        {"letters wrong", false, {"Munday", "Mondy", "Mnday"}, {{}, {second}, {third}}},
+        {"capitals only",
+         false,
+         {"MONDAY", "monday", "x"},
+         {{}, {second + capitals}, {third + capitals}}},
+        {"Caps Lock on",
+         true,
+         {"mONDAY", "x", "y"},
+         {{caps}, {caps, second + capitals}, {caps, third}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRun run({QStringLiteral("Monday")});
+        run.host.capsLock = c.capsLock;
+        AcceptSetup(run.host);
+        std::vector<TryView> views;
+        for (const QString& answer : c.answers) {
+            run.host.OnDialog([&views, answer](QDialog& dialog) {
+                views.push_back(See(dialog));
+                Answer(answer)(dialog);
+            });
+        }
+        run.host.OnDialog([](QDialog& d) { PressOk(d); }); // the score
+        run.window->CmTakeTest();
+        EXPECT_TRUE(run.host.ScriptDone());
+        ASSERT_EQ(views.size(), c.notes.size());
+        for (size_t i = 0; i < views.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(views[i].notes, c.notes[i]);
+            EXPECT_FALSE(views[i].overlaps);
+            // The buttons move down by as much as the dialog grows, and no further.
+            EXPECT_EQ(views[i].height - views[0].height, views[i].okY - views[0].okY);
+            if (views[i].notes.size() > views[0].notes.size()) {
+                EXPECT_GT(views[i].okY, views[0].okY);
+            }
+        }
     }
 }
