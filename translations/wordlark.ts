@@ -279,6 +279,11 @@ Please type the name as one word.</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Version %1 · Licence: GPL 3 or later</source>
+        <extracomment>The About box&apos;s last line: the version number, then the licence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCreateDlg</name>
@@ -340,6 +345,53 @@ Shorten them or split them into two lines.</source>
 The part written could not be deleted either.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring in the words of a text file: one a line, or separated by commas, semicolons or tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in Opening File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is too large to import (%2 KB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (longer than %2 letters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (holds a control character)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These entries were not taken as words:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDeleteDlg</name>
@@ -388,6 +440,145 @@ The part written could not be deleted either.</source>
     </message>
     <message>
         <source>Edit Word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpDlg</name>
+    <message>
+        <source>Wordlark Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wordlark helps a child learn to spell. It says each word of a spelling list, the child types it, and the score goes into the child&apos;s log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists and recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;spelling list&lt;/b&gt; is a file of words, one on each line. Make one with Utilities, Create Spelling List, and change it with View/Edit Spelling List.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;recording&lt;/b&gt; is a sound file of a word being said, made with Utilities, Record Words. A word with no recording is said by the computer&apos;s voice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children and logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;child&lt;/b&gt; is the name chosen or typed when a test starts. Each child has a &lt;b&gt;log&lt;/b&gt;: a line for every test taken, with the list, the score, the date and the time. Utilities, View Event Log shows it, with the average; Reset Event Log keeps only the newest entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking a test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Take Test, pick the child&apos;s name and a list, and press OK. Wordlark says each word: type it and press Enter. Press Repeat to hear the word again. A word spelt wrongly can be tried three times, and then its right spelling is shown. At the end the score is shown, and the words missed can be practised once more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the files are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything Wordlark keeps is in its data folder, with the settings in wordlark.ini:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folders below are set in Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spelling lists:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event logs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help, Open Data Folder shows the data folder on the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt + a letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu, button or box whose name has that letter underlined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab, Shift + Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next or the previous control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK, or the button that has the focus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel: closes a dialog and changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move in a list, or scroll a page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presses the button, or ticks the box, that has the focus.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -453,6 +644,32 @@ The part written could not be deleted either.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for Sound Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for Spelling Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for Event Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no such folder)</source>
+        <extracomment>Under a directory field: the folder it names does not exist (yet).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Folder</source>
+        <extracomment>The caption of the folder dialog that Browse opens: &quot;Sound Files Folder&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -589,6 +806,10 @@ The pages can be saved as a PDF file instead.</source>
     </message>
     <message>
         <source>Saving PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -833,6 +1054,10 @@ The test says it with the voice.</source>
         <extracomment>The caption on the Repeat button&apos;s picture: a short word or two, about 30 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSpellWindow</name>
@@ -900,6 +1125,22 @@ The test says it with the voice.</source>
         <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Data Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TUserDlg</name>
@@ -961,6 +1202,22 @@ No: leave the file as it is and go back to the words.</source>
         <source>Error in Writing File: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a word after the selected one (Insert)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected word (Delete)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TViewLogDlg</name>
@@ -996,6 +1253,50 @@ No: leave the file as it is and go back to the words.</source>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Words…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWordReportDlg</name>
+    <message>
+        <source>Word Report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines of the word record that could not be read are left out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice &amp;sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - words</source>
+        <extracomment>The name Save as PDF offers for a child&apos;s word report, before &quot;.pdf&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Word Report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestSession</name>
@@ -1004,11 +1305,88 @@ No: leave the file as it is and go back to the words.</source>
         <extracomment>Above the answer box during a test: which word this is, of how many.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not quite. Try again (%1 of %2)</source>
+        <extracomment>Under the answer box after a miss: the try that comes now, of three.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your capital letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Warn</name>
     <message>
         <source>File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordReport</name>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last misspellings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricky: due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricky: back on %1</source>
+        <extracomment>A tricky word that comes back for review on the date given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words asked: %1. Tricky and due: %2. Tricky and waiting: %3. Learnt: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WordReportDocument</name>
+    <message>
+        <source>Word report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no words recorded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no tricky words to practise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>look, say, cover, write, check</source>
+        <extracomment>The steps of copying a word from memory, printed above the lines to write it on.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1220,6 +1598,86 @@ Add some words with &apos;View/Edit Spelling List&apos;.</source>
     <message>
         <source>Error in opening log file: %1
 This score was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder could not be shown on the desktop. It is:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening word record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word record &apos;%1&apos; is too large to show here (more than %2 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No words have been recorded for %1 yet.
+Each test, practice and review records the words it asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in opening the word record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in writing the word record: %1
+The disk may be full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words of this round were not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <extracomment>The end of a PDF file&apos;s name: &quot;week1 - word list.pdf&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>test sheet</source>
+        <extracomment>The end of a PDF file&apos;s name: &quot;week1 - test sheet.pdf&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log</source>
+        <extracomment>The end of a PDF file&apos;s name: &quot;Sam - log.pdf&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word record &apos;%1&apos; is too large to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no words to review today.
+The next word comes back on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no tricky words yet.
+A word missed at its first try in a test comes back here a day later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the test? Your answers so far will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the Test</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -294,6 +294,11 @@ Bitte geben Sie den Namen als ein Wort ein.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Version %1 · Licence: GPL 3 or later</source>
+        <extracomment>The About box&apos;s last line: the version number, then the licence.</extracomment>
+        <translation>Version %1 · Lizenz: GPL 3 oder später</translation>
+    </message>
 </context>
 <context>
     <name>TCreateDlg</name>
@@ -361,6 +366,55 @@ The part written could not be deleted either.</source>
         <translation>
 Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Bring in the words of a text file: one a line, or separated by commas, semicolons or tabs</source>
+        <translation>Die Wörter einer Textdatei übernehmen: eines je Zeile, oder durch Kommas, Semikolons oder Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <source>Import Words</source>
+        <translation>Wörter importieren</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt *.csv);;All files (*)</source>
+        <translation>Textdateien (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Error in Opening File: %1</source>
+        <translation>Fehler beim Öffnen der Datei: %1</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is too large to import (%2 KB).</source>
+        <translation>Die Datei „%1“ ist zu groß zum Importieren (%2 KB).</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; holds no words.</source>
+        <translation>Die Datei „%1“ enthält keine Wörter.</translation>
+    </message>
+    <message>
+        <source>%1 (longer than %2 letters)</source>
+        <translation>%1 (länger als %2 Buchstaben)</translation>
+    </message>
+    <message>
+        <source>%1 (holds a control character)</source>
+        <translation>%1 (enthält ein Steuerzeichen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These entries were not taken as words:
+%1</source>
+        <translation>Diese Einträge wurden nicht als Wörter übernommen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TDeleteDlg</name>
@@ -410,6 +464,145 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     <message>
         <source>Edit Word:</source>
         <translation>Wort bearbeiten:</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDlg</name>
+    <message>
+        <source>Wordlark Help</source>
+        <translation>Wordlark-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Wordlark</source>
+        <translation>Wordlark</translation>
+    </message>
+    <message>
+        <source>Wordlark helps a child learn to spell. It says each word of a spelling list, the child types it, and the score goes into the child&apos;s log.</source>
+        <translation>Wordlark hilft einem Kind, richtig schreiben zu lernen. Es sagt jedes Wort einer Wörterliste, das Kind tippt es, und das Ergebnis kommt in das Protokoll des Kindes.</translation>
+    </message>
+    <message>
+        <source>Lists and recordings</source>
+        <translation>Listen und Aufnahmen</translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;spelling list&lt;/b&gt; is a file of words, one on each line. Make one with Utilities, Create Spelling List, and change it with View/Edit Spelling List.</source>
+        <translation>Eine &lt;b&gt;Wörterliste&lt;/b&gt; ist eine Datei mit Wörtern, eines je Zeile. Sie wird mit Extras, Wörterliste erstellen angelegt und mit Wörterliste ansehen/bearbeiten geändert.</translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;recording&lt;/b&gt; is a sound file of a word being said, made with Utilities, Record Words. A word with no recording is said by the computer&apos;s voice.</source>
+        <translation>Eine &lt;b&gt;Aufnahme&lt;/b&gt; ist eine Tondatei, in der ein Wort gesprochen wird, gemacht mit Extras, Wörter aufnehmen. Ein Wort ohne Aufnahme spricht die Stimme des Computers.</translation>
+    </message>
+    <message>
+        <source>Children and logs</source>
+        <translation>Kinder und Protokolle</translation>
+    </message>
+    <message>
+        <source>A &lt;b&gt;child&lt;/b&gt; is the name chosen or typed when a test starts. Each child has a &lt;b&gt;log&lt;/b&gt;: a line for every test taken, with the list, the score, the date and the time. Utilities, View Event Log shows it, with the average; Reset Event Log keeps only the newest entries.</source>
+        <translation>Ein &lt;b&gt;Kind&lt;/b&gt; ist der Name, der zu Beginn eines Tests gewählt oder getippt wird. Jedes Kind hat ein &lt;b&gt;Protokoll&lt;/b&gt;: eine Zeile für jeden Test, mit der Liste, dem Ergebnis, dem Datum und der Uhrzeit. Extras, Ereignisprotokoll anzeigen zeigt es mit dem Durchschnitt; Ereignisprotokoll zurücksetzen behält nur die neuesten Einträge.</translation>
+    </message>
+    <message>
+        <source>Taking a test</source>
+        <translation>Einen Test machen</translation>
+    </message>
+    <message>
+        <source>Choose Take Test, pick the child&apos;s name and a list, and press OK. Wordlark says each word: type it and press Enter. Press Repeat to hear the word again. A word spelt wrongly can be tried three times, and then its right spelling is shown. At the end the score is shown, and the words missed can be practised once more.</source>
+        <translation>Wähle Test machen, dann den Namen des Kindes und eine Liste, und drücke OK. Wordlark sagt jedes Wort: tippe es und drücke Enter. Mit Noch mal ist das Wort noch einmal zu hören. Ein falsch geschriebenes Wort darf dreimal versucht werden, danach wird die richtige Schreibweise gezeigt. Am Ende steht das Ergebnis, und die Fehlerwörter können noch einmal geübt werden.</translation>
+    </message>
+    <message>
+        <source>Where the files are</source>
+        <translation>Wo die Dateien liegen</translation>
+    </message>
+    <message>
+        <source>Everything Wordlark keeps is in its data folder, with the settings in wordlark.ini:</source>
+        <translation>Alles, was Wordlark speichert, liegt in seinem Datenordner, die Einstellungen in wordlark.ini:</translation>
+    </message>
+    <message>
+        <source>The folders below are set in Options:</source>
+        <translation>Diese Ordner werden unter Optionen festgelegt:</translation>
+    </message>
+    <message>
+        <source>Sound files:</source>
+        <translation>Tondateien:</translation>
+    </message>
+    <message>
+        <source>Spelling lists:</source>
+        <translation>Wörterlisten:</translation>
+    </message>
+    <message>
+        <source>Event logs:</source>
+        <translation>Ereignisprotokolle:</translation>
+    </message>
+    <message>
+        <source>Help, Open Data Folder shows the data folder on the desktop.</source>
+        <translation>Hilfe, Datenordner öffnen zeigt den Datenordner auf dem Desktop.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help.</source>
+        <translation>Diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Alt + a letter</source>
+        <translation>Alt + ein Buchstabe</translation>
+    </message>
+    <message>
+        <source>The menu, button or box whose name has that letter underlined.</source>
+        <translation>Das Menü, die Schaltfläche oder das Feld, in dessen Namen dieser Buchstabe unterstrichen ist.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift + Tab</source>
+        <translation>Tab, Umschalt + Tab</translation>
+    </message>
+    <message>
+        <source>The next or the previous control.</source>
+        <translation>Das nächste oder das vorige Bedienelement.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>OK, or the button that has the focus.</source>
+        <translation>OK, oder die Schaltfläche, die den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Cancel: closes a dialog and changes nothing.</source>
+        <translation>Abbrechen: schließt ein Dialogfenster und ändert nichts.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move in a list, or scroll a page.</source>
+        <translation>In einer Liste bewegen oder eine Seite blättern.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Presses the button, or ticks the box, that has the focus.</source>
+        <translation>Drückt die Schaltfläche oder kreuzt das Kästchen an, das den Fokus hat.</translation>
     </message>
 </context>
 <context>
@@ -475,6 +668,32 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Browse for Sound Files</source>
+        <translation>Ordner für Tondateien wählen</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Browse for Spelling Lists</source>
+        <translation>Ordner für Wörterlisten wählen</translation>
+    </message>
+    <message>
+        <source>Browse for Event Logs</source>
+        <translation>Ordner für Ereignisprotokolle wählen</translation>
+    </message>
+    <message>
+        <source>%1 (no such folder)</source>
+        <extracomment>Under a directory field: the folder it names does not exist (yet).</extracomment>
+        <translation>%1 (Ordner fehlt)</translation>
+    </message>
+    <message>
+        <source>%1 Folder</source>
+        <extracomment>The caption of the folder dialog that Browse opens: &quot;Sound Files Folder&quot;.</extracomment>
+        <translation>Ordner für %1</translation>
     </message>
 </context>
 <context>
@@ -613,6 +832,10 @@ Die Seiten können stattdessen als PDF-Datei gespeichert werden.</translation>
     <message>
         <source>Saving PDF</source>
         <translation>PDF wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved as &apos;%1&apos;</source>
+        <translation>Gespeichert als „%1“</translation>
     </message>
 </context>
 <context>
@@ -872,6 +1095,10 @@ Im Test spricht die Computerstimme das Wort.</translation>
         <extracomment>The caption on the Repeat button&apos;s picture: a short word or two, about 30 pixels wide.</extracomment>
         <translation>Noch mal</translation>
     </message>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Die Feststelltaste ist an</translation>
+    </message>
 </context>
 <context>
     <name>TSpellWindow</name>
@@ -939,6 +1166,22 @@ Im Test spricht die Computerstimme das Wort.</translation>
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Open Data Folder</source>
+        <translation>&amp;Datenordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>TUserDlg</name>
@@ -1003,6 +1246,22 @@ Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translatio
         <source>Error in Writing File: %1</source>
         <translation>Fehler beim Schreiben der Datei: %1</translation>
     </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a word after the selected one (Insert)</source>
+        <translation>Ein Wort nach dem gewählten einfügen (Einfg)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected word (Delete)</source>
+        <translation>Das gewählte Wort entfernen (Entf)</translation>
+    </message>
 </context>
 <context>
     <name>TViewLogDlg</name>
@@ -1038,6 +1297,50 @@ Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translatio
         <source>Time</source>
         <translation>Uhrzeit</translation>
     </message>
+    <message>
+        <source>&amp;Words…</source>
+        <translation>&amp;Wörter…</translation>
+    </message>
+</context>
+<context>
+    <name>TWordReportDlg</name>
+    <message>
+        <source>Word Report: %1</source>
+        <translation>Wörterbericht: %1</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Lines of the word record that could not be read are left out: %1.</source>
+        <translation>Zeilen der Wörteraufzeichnung, die nicht lesbar waren, sind weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>Practice &amp;sheet</source>
+        <translation>Übungs&amp;blatt</translation>
+    </message>
+    <message>
+        <source>%1 - words</source>
+        <extracomment>The name Save as PDF offers for a child&apos;s word report, before &quot;.pdf&quot;.</extracomment>
+        <translation>%1 - Wörter</translation>
+    </message>
+    <message>
+        <source>Print Word Report: %1</source>
+        <translation>Wörterbericht drucken: %1</translation>
+    </message>
 </context>
 <context>
     <name>TestSession</name>
@@ -1046,12 +1349,89 @@ Nein: Die Datei so lassen, wie sie ist, und zurück zu den Wörtern.</translatio
         <extracomment>Above the answer box during a test: which word this is, of how many.</extracomment>
         <translation>Wort %1 von %2</translation>
     </message>
+    <message>
+        <source>Not quite. Try again (%1 of %2)</source>
+        <extracomment>Under the answer box after a miss: the try that comes now, of three.</extracomment>
+        <translation>Noch nicht ganz. Versuch es noch mal (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>Check your capital letters.</source>
+        <translation>Achte auf die Groß- und Kleinschreibung.</translation>
+    </message>
 </context>
 <context>
     <name>Warn</name>
     <message>
         <source>File Error</source>
         <translation>Dateifehler</translation>
+    </message>
+</context>
+<context>
+    <name>WordReport</name>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
+    </message>
+    <message>
+        <source>Right first time</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <source>Last misspellings</source>
+        <translation>Letzte Fehler</translation>
+    </message>
+    <message>
+        <source>Tricky: due</source>
+        <translation>Schwierig: fällig</translation>
+    </message>
+    <message>
+        <source>Tricky: back on %1</source>
+        <extracomment>A tricky word that comes back for review on the date given.</extracomment>
+        <translation>Schwierig: wieder am %1</translation>
+    </message>
+    <message>
+        <source>Learnt</source>
+        <translation>Gelernt</translation>
+    </message>
+    <message>
+        <source>Never missed</source>
+        <translation>Nie falsch</translation>
+    </message>
+    <message>
+        <source>Words asked: %1. Tricky and due: %2. Tricky and waiting: %3. Learnt: %4.</source>
+        <translation>Gefragte Wörter: %1. Schwierig und fällig: %2. Schwierig und wartend: %3. Gelernt: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>WordReportDocument</name>
+    <message>
+        <source>Word report: %1</source>
+        <translation>Wörterbericht: %1</translation>
+    </message>
+    <message>
+        <source>Practice sheet: %1</source>
+        <translation>Übungsblatt: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no words recorded yet.</source>
+        <translation>Für %1 sind noch keine Wörter aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 has no tricky words to practise.</source>
+        <translation>%1 hat keine schwierigen Wörter zu üben.</translation>
+    </message>
+    <message>
+        <source>look, say, cover, write, check</source>
+        <extracomment>The steps of copying a word from memory, printed above the lines to write it on.</extracomment>
+        <translation>ansehen, sagen, abdecken, schreiben, prüfen</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1667,91 @@ Fügen Sie mit „Wörterliste ansehen/bearbeiten“ Wörter hinzu.</translation
 This score was not kept.</source>
         <translation>Fehler beim Öffnen der Protokolldatei: %1
 Dieses Ergebnis wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The data folder could not be shown on the desktop. It is:
+%1</source>
+        <translation>Der Datenordner konnte auf dem Desktop nicht gezeigt werden. Er ist:
+%1</translation>
+    </message>
+    <message>
+        <source>Open Data Folder</source>
+        <translation>Datenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Word Report</source>
+        <translation>Wörterbericht</translation>
+    </message>
+    <message>
+        <source>Error in opening word record: %1</source>
+        <translation>Fehler beim Öffnen der Wörteraufzeichnung: %1</translation>
+    </message>
+    <message>
+        <source>The word record &apos;%1&apos; is too large to show here (more than %2 MB).</source>
+        <translation>Die Wörteraufzeichnung „%1“ ist zu groß, um sie hier zu zeigen (mehr als %2 MB).</translation>
+    </message>
+    <message>
+        <source>No words have been recorded for %1 yet.
+Each test, practice and review records the words it asks.</source>
+        <translation>Für %1 sind noch keine Wörter aufgezeichnet.
+Jeder Test, jede Übung und jede Wiederholung zeichnet die gefragten Wörter auf.</translation>
+    </message>
+    <message>
+        <source>Error in opening the word record: %1</source>
+        <translation>Fehler beim Öffnen der Wörteraufzeichnung: %1</translation>
+    </message>
+    <message>
+        <source>Error in writing the word record: %1
+The disk may be full.</source>
+        <translation>Fehler beim Schreiben der Wörteraufzeichnung: %1
+Der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The words of this round were not kept.</source>
+        <translation>Die Wörter dieser Runde wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <extracomment>The end of a PDF file&apos;s name: &quot;week1 - word list.pdf&quot;.</extracomment>
+        <translation>Wörterliste</translation>
+    </message>
+    <message>
+        <source>test sheet</source>
+        <extracomment>The end of a PDF file&apos;s name: &quot;week1 - test sheet.pdf&quot;.</extracomment>
+        <translation>Testblatt</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <extracomment>The end of a PDF file&apos;s name: &quot;Sam - log.pdf&quot;.</extracomment>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>The word record &apos;%1&apos; is too large to read.</source>
+        <translation>Die Wörteraufzeichnung „%1“ ist zu groß zum Lesen.</translation>
+    </message>
+    <message>
+        <source>%1 has no words to review today.
+The next word comes back on %2.</source>
+        <translation>%1 hat heute keine Wörter zu wiederholen.
+Das nächste Wort kommt am %2 wieder.</translation>
+    </message>
+    <message>
+        <source>%1 has no tricky words yet.
+A word missed at its first try in a test comes back here a day later.</source>
+        <translation>%1 hat noch keine schwierigen Wörter.
+Ein Wort, das im Test beim ersten Versuch falsch war, kommt hier einen Tag später wieder.</translation>
+    </message>
+    <message>
+        <source>Stop the test? Your answers so far will not be kept.</source>
+        <translation>Den Test beenden? Deine bisherigen Antworten werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Stop the Test</source>
+        <translation>Test beenden</translation>
     </message>
 </context>
 </TS>
