@@ -84,7 +84,8 @@ TEST(DialogKeys, TabVisitsEveryStopInOrder) {
          &TSpellWindow::CmOptions,
          {},
          QStringLiteral("Wordlark Options"),
-         {"Sound Files", "Spelling Lists", "Event Logs", "OK", "Cancel", "Entries to Leave",
+         {"Sound Files", "Browse for Sound Files", "Spelling Lists", "Browse for Spelling Lists",
+          "Event Logs", "Browse for Event Logs", "OK", "Cancel", "Entries to Leave",
           "Play Startup Sound", "Play Exit Sound", "Background Bitmap", "Sound Files"}},
         {"user name",
          &TSpellWindow::CmViewEventLog,
@@ -138,7 +139,7 @@ TEST(DialogKeys, EnterOnAFocusedCancelCancels) {
     };
     const Case cases[] = {
         {"create", &TSpellWindow::CmCreateList, QStringLiteral("Create Spelling List"), 3},
-        {"options", &TSpellWindow::CmOptions, QStringLiteral("Wordlark Options"), 4},
+        {"options", &TSpellWindow::CmOptions, QStringLiteral("Wordlark Options"), 7},
         {"delete", &TSpellWindow::CmDeleteList, QStringLiteral("Delete Spelling List"), 1},
         {"user name", &TSpellWindow::CmViewEventLog, QStringLiteral("Input User Name"), 2},
     };
