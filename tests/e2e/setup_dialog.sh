@@ -14,10 +14,13 @@ open_setup() {
     wait_active "$SETUP"
 }
 
-# Ends a test that the setup dialog started: Esc at the first word.
+# Ends a test that the setup dialog started: Esc at the first word, and Yes (Alt+Y) to
+# the question whether to stop.
 escape_first_word() {
     wait_active "$TEST"
     key Escape
+    wait_active 'Stop the Test' "Esc at the first word asks whether to stop"
+    key alt+y
     wait_window_gone "$TEST" "Esc at the first word"
 }
 
