@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tricky words come back a day later, on a clock of the test's own (faketime): on 10 March
 # Sam misses "said" in week1 at the first try; the same day Review has nothing to ask; on
-# 11 March Review asks exactly "said". The word record gains one line a word asked; the
-# log only the test's line.
+# 11 March Review asks exactly "said", and the word report shows it waiting. The word
+# record gains one line a word asked; the log only the test's line.
 source "$(dirname "$0")/lib.sh"
 
 SETUP='Wordlark Setup'
@@ -10,6 +10,8 @@ TEST='Wordlark - Taking Test'
 SCORE='Your Score'
 USER_DLG='Input User Name'
 REVIEW='Review'
+VIEW_LOG='View Event Log'
+REPORT='Word Report: Sam'
 
 # start_app_at TIME: starts the program in $WORK with its clock starting at TIME (the
 # clock runs on from there), and waits until its main window is active.
@@ -94,6 +96,25 @@ a_missed_word_comes_back_the_next_day() {
     key Return
     wait_window_gone "$SCORE" "Enter in the review's score"
     expect_back_to_main "the end of the review" "$TEST"
+
+    # The word report: "said", right at the first try on the day it was due, waits now.
+    open_view_log
+    wait_active "$USER_DLG" "View Event Log asks for the child"
+    key Return
+    wait_active "$VIEW_LOG" "Sam's log"
+    key alt+w
+    wait_active "$REPORT" "Alt+W opens the word report"
+    local shown
+    shown="$(a11y dump 2>&1)"
+    grep -q "said" <<<"$shown" || fail "expected the word report to show 'said'; it shows: $(head -c 2000 <<<"$shown")"
+    grep -q "Tricky: back on" <<<"$shown" ||
+        fail "expected 'said' to be shown waiting ('Tricky: back on ...'); the report shows: $(head -c 2000 <<<"$shown")"
+    grep -q "Tricky: due" <<<"$shown" && fail "expected no word due after the review"
+    key Escape
+    wait_window_gone "$REPORT" "Esc in the word report"
+    wait_active "$VIEW_LOG" "back to the log"
+    key Escape
+    wait_window_gone "$VIEW_LOG" "Esc in the log"
     quit_app
 
     expect_same_file logs/Sam.log day1 "Sam's log (a review writes no score)"
