@@ -5,6 +5,8 @@
 #include "support/trashhome.h"
 #include "support/windowrun.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,5 +53,21 @@ struct KeyRun {
     static inline const QByteArray kAliceLog = "Alice week1 50 3/6/1995 10:00a.m.\r\n";
     static inline const QByteArray kSamLog = "Sam week2 100 3/6/1995 11:00a.m.\r\n";
 };
+
+// Every step the driver was given ran, and none failed.
+inline void ExpectDriven(const KeyRun& run) {
+    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
+}
+
+// The names the focus takes over `tabs` presses of Tab, the first where it starts.
+inline QStringList TabRound(int tabs) {
+    QStringList names{KeyDriver::FocusName()};
+    for (int i = 0; i < tabs; ++i) {
+        KeyDriver::Key(Qt::Key_Tab);
+        names.append(KeyDriver::FocusName());
+    }
+    return names;
+}
 
 } // namespace wl::test

@@ -6,6 +6,7 @@
 #include "support/numberedpages.h"
 #include "support/pdftext.h"
 #include "support/spellwindowprobe.h"
+#include "support/temphome.h"
 #include "support/waitfor.h"
 
 #include <QApplication>
@@ -38,39 +39,6 @@ void Expect(bool ok, const QString& what) {
     if (!ok)
         throw std::runtime_error(what.toStdString());
 }
-
-// The names the focus takes over `tabs` presses of Tab, the first where it starts.
-QStringList TabRound(int tabs) {
-    QStringList names{KeyDriver::FocusName()};
-    for (int i = 0; i < tabs; ++i) {
-        KeyDriver::Key(Qt::Key_Tab);
-        names.append(KeyDriver::FocusName());
-    }
-    return names;
-}
-
-void ExpectDriven(const KeyRun& run) {
-    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
-    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
-}
-
-// A home of its own for the file dialog: the one a test may write to.
-struct TempHome {
-    QByteArray oldHome = qgetenv("HOME");
-    QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    QString path;
-    explicit TempHome(const QString& where) : path(where) {
-        QDir().mkpath(path + QStringLiteral("/.config"));
-        qputenv("HOME", QFile::encodeName(path));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path + QStringLiteral("/.config")));
-    }
-    ~TempHome() {
-        qputenv("HOME", oldHome);
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
-    TempHome(const TempHome&) = delete;
-    TempHome& operator=(const TempHome&) = delete;
-};
 
 } // namespace
 

@@ -16,12 +16,6 @@ namespace {
 const QString kOptions = QStringLiteral("Wordlark Options");
 const QString kSoundFolder = QStringLiteral("Sound Files Folder");
 
-void ExpectDriven(const KeyRun& run) {
-    EXPECT_TRUE(run.keys.Done()) << run.keys.Failures().join(u'\n').toStdString();
-    EXPECT_TRUE(run.keys.Failures().isEmpty()) << run.keys.Failures().join(u'\n').toStdString();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 QString Text(const char* name) {
     auto* edit =
         QApplication::activeModalWidget()->findChild<QLineEdit*>(QString::fromLatin1(name));
