@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,5 +19,9 @@ struct Reference {
 // a note.
 void PrintRow(const std::string& what, double value, const std::string& unit,
               const std::optional<Reference>& reference, const std::string& goal);
+
+// The median time of `runs` timed runs of `work`, in milliseconds, after one untimed run
+// that warms the caches.
+double MedianMilliseconds(int runs, const std::function<void()>& work);
 
 } // namespace wl::bench

@@ -19,24 +19,6 @@ namespace {
 
 constexpr int kWords = 5'000;
 
-double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-// The median of `runs` timed runs, after one untimed run that warms the caches.
-double Median(int runs, const std::function<void()>& work) {
-    work();
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i)
-        times.push_back(Milliseconds(work));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // `kWords` different words over a school year, each asked `rounds` times: about one in four
 // missed now and then, so the schedule holds words in every state. Words of mixed case, as
 // lists hold them.
@@ -78,7 +60,7 @@ int main(int argc, char** argv) {
         const std::vector<wl::AskedWord> record = Record(rounds);
         std::size_t shown = 0;
         QStringList due;
-        const double report = Median(runs, [&] {
+        const double report = wl::bench::MedianMilliseconds(runs, [&] {
             const wl::ReviewSchedule schedule(record);
             shown = schedule.ReportOrder(today).size();
             due = schedule.DueWords(today);

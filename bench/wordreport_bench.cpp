@@ -26,24 +26,6 @@ namespace {
 
 constexpr int kWords = 5'000;
 
-double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-// The median of `runs` timed runs, after one untimed run that warms the caches.
-double Median(int runs, const std::function<void()>& work) {
-    work();
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(runs));
-    for (int i = 0; i < runs; ++i)
-        times.push_back(Milliseconds(work));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 // A child's `kWords` words over a school year, each asked `rounds` times, about one in four
 // missed with two wrong tries; and a classmate whose name shares the file, with a tenth as
 // many lines, which the report must pass over.
@@ -102,7 +84,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::size_t rows = 0;
-        const double report = Median(runs, [&] {
+        const double report = wl::bench::MedianMilliseconds(runs, [&] {
             const wl::WordHistory history = wl::ReadWordHistory(logs, user);
             const wl::WordReport words(history.schedule, today);
             rows = words.Rows().size();
