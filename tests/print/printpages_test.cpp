@@ -29,19 +29,6 @@ QStringList Words(int count) {
     return words;
 }
 
-// Where each of `wanted` stands in `lines`, in order; -1 for the first one missing or
-// out of order, so a check shows which.
-QString FirstMissingInOrder(const QStringList& lines, const QStringList& wanted) {
-    qsizetype at = 0;
-    for (const QString& line : wanted) {
-        at = lines.indexOf(line, at);
-        if (at < 0)
-            return line;
-        ++at;
-    }
-    return {};
-}
-
 // 200 entries over four lists, each list's score climbing as it is practised.
 QList<LogRowFields> LongLog() {
     const QStringList lists{"week1", "week2", "animals", "food"};

@@ -54,18 +54,6 @@ WordReport MissedWords(int count) {
     return {ReviewSchedule(asked), kStart.addDays(1)};
 }
 
-// Where each of `wanted` stands in `lines`, in order; the first one missing or out of order.
-QString FirstMissingInOrder(const QStringList& lines, const QStringList& wanted) {
-    qsizetype at = 0;
-    for (const QString& line : wanted) {
-        at = lines.indexOf(line, at);
-        if (at < 0)
-            return line;
-        ++at;
-    }
-    return {};
-}
-
 } // namespace
 
 // The text a reader copies out of the PDF is the words letter for letter: a ligature would

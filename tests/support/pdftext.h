@@ -53,4 +53,17 @@ inline QStringList TextLines(const QString& text) {
     return lines;
 }
 
+// The first of `wanted` that is not among `lines` in order (each after the one before),
+// or empty when all are: a check then shows which line is missing.
+inline QString FirstMissingInOrder(const QStringList& lines, const QStringList& wanted) {
+    qsizetype at = 0;
+    for (const QString& line : wanted) {
+        at = lines.indexOf(line, at);
+        if (at < 0)
+            return line;
+        ++at;
+    }
+    return {};
+}
+
 } // namespace wl::test
