@@ -581,6 +581,10 @@ The part written could not be deleted either.</source>
         <source>Presses the button, or ticks the box, that has the focus.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A word missed at its first try is &lt;b&gt;tricky&lt;/b&gt;: Review asks it again a day later, then after 3 days and after 7, until it is right at the first try on three of those days. View Event Log, Words shows each word the child was asked, what was typed, and when a tricky word comes back, and prints a practice sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

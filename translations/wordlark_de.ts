@@ -604,6 +604,10 @@ Der schon geschriebene Teil konnte auch nicht gelöscht werden.</translation>
         <source>Presses the button, or ticks the box, that has the focus.</source>
         <translation>Drückt die Schaltfläche oder kreuzt das Kästchen an, das den Fokus hat.</translation>
     </message>
+    <message>
+        <source>A word missed at its first try is &lt;b&gt;tricky&lt;/b&gt;: Review asks it again a day later, then after 3 days and after 7, until it is right at the first try on three of those days. View Event Log, Words shows each word the child was asked, what was typed, and when a tricky word comes back, and prints a practice sheet.</source>
+        <translation>Ein Wort, das beim ersten Versuch falsch war, ist &lt;b&gt;schwierig&lt;/b&gt;: Wiederholen fragt es einen Tag später wieder, dann nach 3 und nach 7 Tagen, bis es an dreien dieser Tage gleich richtig ist. Ereignisprotokoll anzeigen, Wörter zeigt jedes gefragte Wort, was getippt wurde und wann ein schwieriges Wort wiederkommt, und druckt ein Übungsblatt.</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsDlg</name>

@@ -82,6 +82,12 @@ QString THelpDlg::Page(const QString& dataFolder, const Settings& settings) {
                         "the word again. A word spelt wrongly can be tried three times, and then "
                         "its right spelling is shown. At the end the score is shown, and the "
                         "words missed can be practised once more."));
+    page += QStringLiteral("<p>%1</p>")
+                .arg(tr("A word missed at its first try is <b>tricky</b>: Review asks it again "
+                        "a day later, then after 3 days and after 7, until it is right at the "
+                        "first try on three of those days. View Event Log, Words shows each "
+                        "word the child was asked, what was typed, and when a tricky word "
+                        "comes back, and prints a practice sheet."));
 
     page += QStringLiteral("<h3>%1</h3>").arg(tr("Where the files are"));
     page += QStringLiteral("<p>%1<br>%2</p>")
