@@ -257,7 +257,13 @@ TEST_F(OptionsTest, UnderEachDirectoryIsTheFolderItNamesKeptUpToDateAsItIsTyped)
             Type(dialog, c.field, c.typed);
             const auto& label = Control<QLabel>(dialog, c.shown);
             EXPECT_EQ(label.toolTip(), c.folder);
-            EXPECT_EQ(label.text(), c.folder);
+            // The test's temporary folder has a name of random letters, which may not fit:
+            // then the label shows it shortened in its middle (a case of its own below).
+            if (label.fontMetrics().horizontalAdvance(c.folder) <= label.width())
+                EXPECT_EQ(label.text(), c.folder);
+            else
+                EXPECT_EQ(label.text(),
+                          label.fontMetrics().elidedText(c.folder, Qt::ElideMiddle, label.width()));
             EXPECT_EQ(label.accessibleName(), c.folder); // what a screen reader says
         }
         PressCancel(dialog);
