@@ -1618,10 +1618,6 @@ This score was not kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error in opening word record: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The word record &apos;%1&apos; is too large to show here (more than %2 MB).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1660,10 +1656,6 @@ The disk may be full.</source>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The word record &apos;%1&apos; is too large to read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1687,10 +1687,6 @@ Dieses Ergebnis wurde nicht gespeichert.</translation>
         <translation>Wörterbericht</translation>
     </message>
     <message>
-        <source>Error in opening word record: %1</source>
-        <translation>Fehler beim Öffnen der Wörteraufzeichnung: %1</translation>
-    </message>
-    <message>
         <source>The word record &apos;%1&apos; is too large to show here (more than %2 MB).</source>
         <translation>Die Wörteraufzeichnung „%1“ ist zu groß, um sie hier zu zeigen (mehr als %2 MB).</translation>
     </message>
@@ -1732,10 +1728,6 @@ Der Datenträger ist vielleicht voll.</translation>
     <message>
         <source>Review</source>
         <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>The word record &apos;%1&apos; is too large to read.</source>
-        <translation>Die Wörteraufzeichnung „%1“ ist zu groß zum Lesen.</translation>
     </message>
     <message>
         <source>%1 has no words to review today.

@@ -25,6 +25,7 @@ class TSpellWindow;
 namespace wl {
 
 struct LogView;
+struct WordHistory;
 enum class SetupMode;
 namespace test {
 class SpellWindowProbe;
@@ -96,6 +97,10 @@ public:
     bool ReadChosenUsersLog(LogView& view, const QString& caption);
     // View Event Log's Words: LastUser's word report over `owner`.
     void ShowWordReport(QWidget* owner); // eventlog/cmwordreport.cpp
+    // Reads a child's word record for Review or the word report; nothing, after a warning
+    // captioned `caption` owned by `owner`, when it cannot be read.
+    std::optional<WordHistory> ReadWordHistoryOf(const QString& user, QWidget* owner,
+                                                 const QString& caption);
     void AppendLogEntry();
     // The words of the round just finished go to the child's word record, after the log
     // entry; a failure is said once a command.

@@ -2,7 +2,6 @@
 // round's words; the log, whose lines are one per list test, gets nothing.
 #include "core/app/catalogue.h"
 #include "core/app/namerules.h"
-#include "core/app/warn.h"
 #include "core/spelltest/wordhistory.h"
 #include "gui/app/spellwindow.h"
 #include "gui/eventlog/tuserdlg.h"
@@ -17,20 +16,10 @@ void TSpellWindow::CmReview() {
     if (host_.Execute(users) != IDOK)
         return;
     const QString user = UserData.GetSelString(kMaxNameChars);
-    const WordHistory history = ReadWordHistory(settings_.LogPath, user);
-    switch (history.status) {
-    case WordRecordRead::Read:
-    case WordRecordRead::Missing:
-        break;
-    case WordRecordRead::CannotOpen:
-        Warn(host_, this, tr("Error in opening the word record: %1").arg(history.path),
-             tr("Review"));
+    const std::optional<WordHistory> read = ReadWordHistoryOf(user, this, tr("Review"));
+    if (!read)
         return;
-    case WordRecordRead::TooLarge:
-        Warn(host_, this, tr("The word record '%1' is too large to read.").arg(history.path),
-             tr("Review"));
-        return;
-    }
+    const WordHistory& history = *read;
 
     const QDate today = host_.CurrentDateTime().date();
     const QStringList due = history.schedule.DueWords(today);

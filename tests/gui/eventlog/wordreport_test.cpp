@@ -187,7 +187,7 @@ TEST_F(WordReportTest, ARecordThatCannotBeReadWarnsAndOpensNoReport) {
     };
     const std::vector<Case> cases = {
         {"a folder", [](const QString& path) { QDir().mkpath(path); },
-         "Error in opening word record: " + recordPath},
+         "Error in opening the word record: " + recordPath},
         {"too large",
          [](const QString& path) {
              QFile file(path);

@@ -289,3 +289,16 @@ TEST(Review, IsOnTheMenuBarRightAfterTakeTestAndAsksForTheChild) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].text, "Input User Name");
 }
+
+TEST(Review, ARecordThatCannotBeReadWarnsAndAsksNothing) {
+    RecordRun run({QStringLiteral("cat")});
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("logs/Sarah.words"))); // a folder in its place
+    run.host.OnDialog(ChooseUser(QStringLiteral("Sarah")));
+    run.window->CmReview();
+    EXPECT_TRUE(run.host.ScriptDone());
+    EXPECT_EQ(run.host.CallsOf(HostCall::Dialog).size(), 1u); // the user dialog only
+    const auto boxes = run.host.CallsOf(HostCall::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in opening the word record: logs/Sarah.words");
+    EXPECT_EQ(boxes[0].caption, "Review");
+}
