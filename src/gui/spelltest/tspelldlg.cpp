@@ -99,6 +99,7 @@ void TSpellDlg::showEvent(QShowEvent* event) {
     ui_->answerEdit->setText(LeftWhole(transfer_.Answer, kAnswerChars));
     ui_->wordCaptionLabel->setText(transfer_.WordCaption);
     hint_->setText(transfer_.Hint);
+    capsOn_ = host_.CapsLockOn();
     LayOutNotes();
     ui_->answerEdit->selectAll();
     if (resume_) {
@@ -120,14 +121,17 @@ void TSpellDlg::showEvent(QShowEvent* event) {
 bool TSpellDlg::eventFilter(QObject* watched, QEvent* event) {
     // The lock changes with its key, which the X server has taken by the time it is seen.
     if (watched == ui_->answerEdit &&
-        (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusIn) &&
-        host_.CapsLockOn() != capsOn_)
-        LayOutNotes();
+        (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusIn)) {
+        // One question of the X server a key.
+        if (const bool on = host_.CapsLockOn(); on != capsOn_) {
+            capsOn_ = on;
+            LayOutNotes();
+        }
+    }
     return TDialog::eventFilter(watched, event);
 }
 
 void TSpellDlg::LayOutNotes() {
-    capsOn_ = host_.CapsLockOn();
     int top = ui_->answerPanel->geometry().bottom() + 6;
     const int width = this->width() - 16;
     QStringList said;

@@ -51,8 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shows the notes under the answer that apply now (Caps Lock, the hint), growing the
-    // dialog down to fit them.
+    // Shows the notes under the answer that apply now (Caps Lock as last asked, the hint),
+    // growing the dialog down to fit them.
     void LayOutNotes();
 
     HostServices& host_;
