@@ -64,14 +64,23 @@ fi
 export DISPLAY=":$display"
 
 openbox --sm-disable >"$xdir/openbox.log" 2>&1 &
-pids+=($!)
+openbox=$!
+pids+=("$openbox")
 # The window manager is up once it has claimed the screen's WM selection; a busy
-# machine may take a while, and tests without it would prove nothing.
+# machine may take a while, and tests without it would prove nothing. An openbox that
+# ended at once, not reaching the display, is started again while Xvfb runs.
 wm_up=""
+starts=1
 for _ in $(seq 400); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         wm_up=1
         break
+    fi
+    if ! kill -0 "$openbox" 2>/dev/null && kill -0 "$xvfb" 2>/dev/null && [ "$starts" -lt 3 ]; then
+        openbox --sm-disable >>"$xdir/openbox.log" 2>&1 &
+        openbox=$!
+        pids+=("$openbox")
+        starts=$((starts + 1))
     fi
     sleep 0.05
 done
